@@ -1,0 +1,67 @@
+#pragma once
+// A role card: a hero, an enemy or a wall.
+//
+// The table fields come first, in the order of the role table; the run-time
+// fields after them are what a battle changes on its own copy of the record
+// (every lookup hands out a fresh record, so a role's changes never reach the
+// table). Text fields a row leaves out are empty; map fields it leaves out are
+// absent.
+#include <string>
+#include <tuple>
+
+#include "data/records/BaseData.h"
+
+namespace game::data {
+
+struct RoleData : BaseData {
+    // --- table fields ---
+    std::string string_bullet;    // projectile look of this role's attacks
+    int int_health = 0;           // base health (shield in front of the attack)
+    int int_sell = 0;             // coins paid to remove the card from a battle
+    int int_rare = 0;             // rarity 1 to 5
+    int int_att = 0;              // base attack (the wall: its attack pool)
+    int int_coin = 0;             // base coin production per production phase
+    int int_cost = 0;             // shop price in coins
+    int int_durability = 0;       // base durability
+    std::string string_levelUp;   // RoleLevelData id with this card's level steps
+    std::string string_artifact;  // SkillData id this role brings into the artifact offer
+    int skill = 1;                // number of unlocked skill slots
+    TableMap<int, std::string> map_skill;          // slot number -> SkillData id
+    TableMap<std::string, std::string> map_upgrade;  // upgrade rules of the upgrade skill
+    TableMap<std::string, std::string> map_tag;      // tag key -> tag word
+    float int_scale = 0;          // picture scale, applied when above 0
+    int int_att1 = 0;             // attack added per level step
+    int int_coin1 = 0;            // coin production added per level step
+    int int_health1 = 0;          // health added per level step
+
+    // --- run-time fields ---
+    int faith = 0;        // faith points
+    int belief = 0;       // belief points
+    int durability = 0;   // change of durability relative to int_durability
+    int attack = 0;       // change of the current attack relative to the base (negative after damage)
+    int health = 0;       // change of health relative to int_health
+    int coin = 0;         // permanent coin bonus
+    int coinBuff = 0;     // coin bonus of the current production
+    int attackBuff = 0;   // attack bonus of the current attack sequence
+    int attackExtra = 0;  // permanent attack bonus
+    OrderedMap<std::string, int> skillExtras;  // per-skill counters kept on the role
+
+    // Only the table fields are read from rows.
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            BaseData::Fields(),
+            std::make_tuple(Field("string_bullet", &RoleData::string_bullet),
+                            Field("int_health", &RoleData::int_health), Field("int_sell", &RoleData::int_sell),
+                            Field("int_rare", &RoleData::int_rare), Field("int_att", &RoleData::int_att),
+                            Field("int_coin", &RoleData::int_coin), Field("int_cost", &RoleData::int_cost),
+                            Field("int_durability", &RoleData::int_durability),
+                            Field("string_levelUp", &RoleData::string_levelUp),
+                            Field("string_artifact", &RoleData::string_artifact), Field("skill", &RoleData::skill),
+                            Field("map_skill", &RoleData::map_skill), Field("map_upgrade", &RoleData::map_upgrade),
+                            Field("map_tag", &RoleData::map_tag), Field("int_scale", &RoleData::int_scale),
+                            Field("int_att1", &RoleData::int_att1), Field("int_coin1", &RoleData::int_coin1),
+                            Field("int_health1", &RoleData::int_health1)));
+    }
+};
+
+}  // namespace game::data

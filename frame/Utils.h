@@ -1,0 +1,34 @@
+#pragma once
+// Small shared services: the data folder, time text, layout refresh and the
+// lookup of the program's own classes by full name.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Transform;
+}
+
+namespace game {
+
+struct ClassInfo;
+
+class Utils {
+public:
+    // The persistent data folder (saves live there). Taken once at first use from
+    // $XDG_DATA_HOME/wallkeeper or ~/.local/share/wallkeeper, unless set first (--data-dir).
+    static const std::string& RootPath();
+    static void SetRootPath(const std::string& path);
+
+    // Minutes and seconds: 65 -> "01:05", 600 -> "10:00", 3725 -> "62:05".
+    static std::string GetTime(int second);
+
+    // The program's class with that full name ("Game.Skill." + type), or nullptr. A failing lookup is
+    // logged with "no class <name> in:<path>"; a name that simply does not exist is not.
+    static const ClassInfo* GetType(const std::string& path, const std::string& fullname);
+
+    // Rebuilds the layout of every descendant of an interface element, depth first.
+    static void ReShow(platform::Transform* t);
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+// The asset store: files beside the program, found by asset path.
+//
+// An asset path has no extension ("Json/RoleData", "Images/Role/骑士",
+// "Music/Bgm"); the store tries the known extensions of the asked kind under
+// the assets root. Pictures and sounds that have no file are made by our own
+// code from recipes the game registers by path prefix, so real art can later
+// replace any of them by dropping a file at the same path.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+// How to draw a picture that has no file.
+struct PictureRecipe {
+    enum class Shape { Rect, RoundRect, Circle, Diamond, Hexagon };
+    Shape shape = Shape::RoundRect;
+    SizeI size{128, 128};
+    Color fill = Color::Rgb(0x808080);
+    Color border = Color::Rgb(0x303030);
+    float borderWidth = 4;
+    std::string label;  // drawn centred, UTF-8
+    Color labelColor = Color::White();
+    int labelSize = 28;
+};
+
+// How to synthesise a sound or a piece of music that has no file.
+struct SoundRecipe {
+    enum class Wave { Sine, Square, Triangle, Saw, Noise };
+    struct Note {
+        float frequency = 440;  // Hz; 0 is a rest
+        float seconds = 0.1f;
+        float volume = 1;       // 0..1
+    };
+    Wave wave = Wave::Sine;
+    std::vector<Note> notes;
+    float attack = 0.005f;   // seconds of fade-in per note
+    float release = 0.03f;   // seconds of fade-out per note
+};
+
+class Assets {
+public:
+    using PictureMaker = std::function<std::optional<PictureRecipe>(const std::string& path)>;
+    using SoundMaker = std::function<std::optional<SoundRecipe>(const std::string& path)>;
+
+    // The folder that holds "Json/", "Images/", ...
+    static void SetRoot(const std::string& root);
+    [[nodiscard]] static const std::string& Root();
+    // Finds the assets folder: --assets, then WK_ASSETS, then beside the executable, then the source tree.
+    static std::string Locate(const std::string& argv0, const std::string& overrideDir);
+
+    // Full file name of an asset path with one of the extensions (".png"), or nothing.
+    [[nodiscard]] static std::optional<std::string> FindFile(const std::string& path,
+                                                             const std::vector<std::string>& extensions);
+    // The text of a text asset ("Json/RoleData" reads "Json/RoleData.json" or ".txt").
+    [[nodiscard]] static std::optional<std::string> ReadText(const std::string& path);
+    // Asset paths (without extension) of every text asset under a folder, recursively, sorted by path.
+    [[nodiscard]] static std::vector<std::string> ListTexts(const std::string& folder);
+
+    // Generated pictures and sounds: the maker whose prefix is the longest match wins.
+    static void RegisterPictureMaker(const std::string& prefix, PictureMaker maker);
+    static void RegisterSoundMaker(const std::string& prefix, SoundMaker maker);
+    [[nodiscard]] static std::optional<PictureRecipe> MakePicture(const std::string& path);
+    [[nodiscard]] static std::optional<SoundRecipe> MakeSound(const std::string& path);
+
+    static constexpr size_t MaxTextBytes = 64u << 20;  // a text asset larger than this is refused
+};
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Coroutine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Tween.h"
+
+namespace platform {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Backend> backend, BackendConfig config)
+    : _backend(std::move(backend)), _config(std::move(config)) {
+    assert(!g_engine && "only one Engine may exist at a time: destroy the old one first");
+    g_engine = this;
+    _coroutines = std::make_unique<CoroutineRunner>();
+    _scheduler = std::make_unique<Scheduler>();
+    _tweens = std::make_unique<TweenManager>();
+    _input = std::make_unique<Input>();
+    _renderer = std::make_unique<Renderer>();
+    _scenes = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    _scenes->UnloadAll();
+    Sweep();
+    _scenes.reset();
+    if (_opened) _backend->Close();
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(g_engine && "no Engine exists: create a platform::Engine before using scene objects");
+    return *g_engine;
+}
+
+Engine* Engine::Instance() { return g_engine; }
+
+bool Engine::Open() {
+    if (_opened) return true;
+    _opened = _backend->Open(_config);
+    return _opened;
+}
+
+SizeI Engine::screenSize() const {
+    SizeI s = _backend->ScreenSize();
+    if (s.w <= 0 || s.h <= 0) s = _config.window;
+    return s;
+}
+
+long Engine::Run(long maxFrames) {
+    long frames = 0;
+    while (!_quit && (maxFrames <= 0 || frames < maxFrames)) {
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+void Engine::RunFrame() { Step(_backend->NextFrameDelta() * timeScale); }
+
+void Engine::Step(float dt) {
+    _deltaTime = dt;
+    _time += dt;
+    ++_frameCount;
+
+    if (beforeFrame) beforeFrame();
+
+    std::vector<InputEvent> events;
+    _backend->Poll(events);
+    for (const auto& e : events)
+        if (e.kind == InputEvent::Kind::Quit) _quit = true;
+    _input->Process(events);
+
+    StartPending();
+
+    // Components created during this walk wait for the next frame.
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && !c->IsDestroying() && c->isActiveAndEnabled()) c->Update(dt);
+    }
+
+    _coroutines->Tick(dt);
+    _scheduler->Tick(dt);
+    _tweens->Tick(dt);
+
+    for (auto& [object, remaining] : _delayedDestroys) {
+        remaining -= dt;
+        if (remaining <= 0 && object) MarkDestroy(object.Get());
+    }
+    std::erase_if(_delayedDestroys, [](const auto& d) { return d.second <= 0 || !d.first; });
+
+    const size_t lateCount = _components.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = _components[i];
+        if (c->_started && !c->IsDestroying() && c->isActiveAndEnabled()) c->LateUpdate(dt);
+    }
+
+    Sweep();
+    if (_scenes->Advance()) Sweep();
+
+    if (!_backend->IsHeadless() || drawHeadless) _renderer->Draw(*_backend);
+}
+
+void Engine::Register(Component* component) {
+    _components.push_back(component);
+    _unstarted.push_back(component);
+}
+
+void Engine::StartPending() {
+    std::vector<Component*> waiting;
+    // Index walk: components created inside Start are started in the same pass.
+    for (size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* c = _unstarted[i];
+        if (c->IsDestroying()) continue;
+        if (!c->isActiveAndEnabled()) {
+            waiting.push_back(c);
+            continue;
+        }
+        c->_started = true;
+        c->Start();
+    }
+    _unstarted = std::move(waiting);
+}
+
+void Engine::MarkDestroy(GameObject* object) {
+    if (!object || object->_sceneRoot) return;
+    struct Marker {
+        static void Mark(GameObject& o) {
+            o._destroying = true;
+            for (auto& child : o._children) Mark(*child);
+        }
+    };
+    const bool already = object->_destroying;
+    Marker::Mark(*object);
+    if (!already) _doomedObjects.emplace_back(object);
+}
+
+void Engine::MarkDestroy(Component* component) {
+    if (!component || component->_destroying) return;
+    component->_destroying = true;
+    _doomedComponents.emplace_back(component);
+}
+
+void Engine::ScheduleDestroy(const Ref<GameObject>& object, float delay) { _delayedDestroys.emplace_back(object, delay); }
+
+void Engine::NotifyDestroy(Component* c) {
+    if (c->_destroyNotified) return;
+    c->_destroying = true;
+    c->_destroyNotified = true;
+    if (c->_enabledNotified) {
+        c->_enabledNotified = false;
+        c->OnDisable();
+    }
+    c->OnDestroy();
+}
+
+void Engine::CollectTree(GameObject* object, std::vector<Component*>& doomed, std::vector<WeakLife>& objects) {
+    objects.push_back(object->Life());
+    for (size_t i = 0; i < object->_components.size(); ++i) doomed.push_back(object->_components[i].get());
+    for (size_t i = 0; i < object->_children.size(); ++i) CollectTree(object->_children[i].get(), doomed, objects);
+}
+
+void Engine::Sweep() {
+    if (_sweeping) return;
+    _sweeping = true;
+    while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
+        auto objects = std::move(_doomedObjects);
+        auto components = std::move(_doomedComponents);
+        _doomedObjects.clear();
+        _doomedComponents.clear();
+
+        std::vector<Component*> doomed;
+        std::vector<WeakLife> lives;
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) doomed.push_back(c);
+        std::vector<GameObject*> roots;
+        for (auto& ref : objects)
+            if (GameObject* o = ref.Get()) {
+                roots.push_back(o);
+                CollectTree(o, doomed, lives);
+            }
+        // Destruction calls may destroy more; those are handled in the next round of this loop.
+        for (size_t i = 0; i < doomed.size(); ++i) NotifyDestroy(doomed[i]);
+        for (Component* c : doomed) {
+            _coroutines->StopAll(c->Life());
+            _scheduler->CancelAll(c->Life());
+            _tweens->KillTarget(c->Life());
+        }
+        for (const auto& life : lives) {
+            _scheduler->CancelAll(life);
+            _tweens->KillTarget(life);
+        }
+        std::erase_if(_components, [](Component* c) { return c->_destroyNotified; });
+        std::erase_if(_unstarted, [](Component* c) { return c->_destroyNotified; });
+
+        // Free single components first (their objects may live on), then whole trees.
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) {
+                auto& list = c->_object->_components;
+                std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            }
+        for (auto& ref : objects) {
+            GameObject* o = ref.Get();
+            if (!o || !o->_parent) continue;
+            std::unique_ptr<GameObject> owned = o->_parent->ReleaseChild(o);
+            owned.reset();
+        }
+    }
+    _sweeping = false;
+}
+
+}  // namespace platform

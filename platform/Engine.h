@@ -1,0 +1,113 @@
+#pragma once
+// The engine: one frame loop over the object model, the clock services and a backend.
+//
+// Frame order
+//   1. input: pointer events are hit-tested and delivered
+//   2. start: components created since the last frame get Start()
+//   3. update: Update(dt) of every active, enabled component, in creation order
+//   4. clock services: timed sequences, delayed and repeating calls, tweens
+//   5. late update: LateUpdate(dt)
+//   6. sweep: objects and components destroyed this frame get OnDestroy() and are freed
+//   7. scene change: a requested scene is activated
+//   8. draw: the scene is drawn through the backend
+//
+// The headless backend makes every frame exactly 1/60 s; a window uses real time.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Object.h"
+
+namespace platform {
+
+class CoroutineRunner;
+class Scheduler;
+class TweenManager;
+class SceneManager;
+class Input;
+class Renderer;
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend, BackendConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process; asserts that one exists.
+    static Engine& Get();
+    // The engine of this process or nullptr.
+    static Engine* Instance();
+
+    // Opens the backend; false when it cannot (the reason is logged).
+    bool Open();
+    // Runs frames until Quit() or until `maxFrames` frames ran (0 = no limit). Returns frames run.
+    long Run(long maxFrames = 0);
+    // One frame with the backend's delta (times timeScale).
+    void RunFrame();
+    // One frame of exactly `dt` seconds (tests).
+    void Step(float dt);
+    void Quit() { _quit = true; }
+    [[nodiscard]] bool QuitRequested() const { return _quit; }
+
+    // Engine clock: seconds of the current frame, total seconds, frames run.
+    [[nodiscard]] float deltaTime() const { return _deltaTime; }
+    [[nodiscard]] double time() const { return _time; }
+    [[nodiscard]] long frameCount() const { return _frameCount; }
+    // Multiplies every frame's seconds (play faster with --speed).
+    float timeScale = 1;
+
+    [[nodiscard]] Backend& backend() { return *_backend; }
+    [[nodiscard]] SceneManager& scenes() { return *_scenes; }
+    [[nodiscard]] CoroutineRunner& coroutines() { return *_coroutines; }
+    [[nodiscard]] Scheduler& scheduler() { return *_scheduler; }
+    [[nodiscard]] TweenManager& tweens() { return *_tweens; }
+    [[nodiscard]] Input& input() { return *_input; }
+    [[nodiscard]] Renderer& renderer() { return *_renderer; }
+    [[nodiscard]] SizeI screenSize() const;
+
+    // Called once per frame before input and start, for hosts that drive the game (auto-play).
+    std::function<void()> beforeFrame;
+    // Whether headless frames are drawn into a DrawList too (tests of drawing; off for speed).
+    bool drawHeadless = false;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(Component* component);
+    void MarkDestroy(GameObject* object);
+    void ScheduleDestroy(const Ref<GameObject>& object, float delay);
+    void MarkDestroy(Component* component);
+    void StartPending();
+    void Sweep();
+    void NotifyDestroy(Component* component);
+    void CollectTree(GameObject* object, std::vector<Component*>& doomed, std::vector<WeakLife>& objects);
+
+    std::unique_ptr<Backend> _backend;
+    BackendConfig _config;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<CoroutineRunner> _coroutines;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Renderer> _renderer;
+
+    std::vector<Component*> _components;   // creation order
+    std::vector<Component*> _unstarted;
+    std::vector<Ref<GameObject>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+    std::vector<std::pair<Ref<GameObject>, float>> _delayedDestroys;
+    bool _sweeping = false;
+
+    float _deltaTime = 0;
+    double _time = 0;
+    long _frameCount = 0;
+    bool _quit = false;
+    bool _opened = false;
+};
+
+}  // namespace platform

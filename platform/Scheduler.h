@@ -1,0 +1,95 @@
+#pragma once
+// Named delayed and repeating calls on the engine clock.
+//
+// A call belongs to an owner (a component's Life()) and has a key that is unique
+// per owner: scheduling a key that already exists updates that call (its delay,
+// interval and function) instead of adding a second one. Calls of a destroyed
+// owner are dropped without being made.
+//
+// Timing rules:
+// - Times are counted from the moment of scheduling on the Tick clock; a call
+//   never fires in the tick during which it was scheduled (a delay of 0 fires at
+//   the next Tick).
+// - Calls due in the same Tick fire in order of their due time, then in the
+//   order they were first scheduled.
+// - A repeating call fires at most once per Tick and keeps its phase
+//   (due, due + interval, due + 2 × interval, ...), so it does not drift. When a
+//   long frame leaves it more than one interval behind, the missed calls are
+//   dropped, not made up: the next one is due one interval after this tick. A
+//   repeating 0.1 s call therefore fires about every 0.1 s and never in bursts.
+// - Cancelling, or an owner dying, during Tick takes effect at once: a call that
+//   is cancelled before its turn in the same Tick does not fire. Removed entries
+//   are swept at the end of the Tick.
+// - A call that throws is logged and the clock goes on; a repeating call stays
+//   scheduled.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Handle.h"
+
+namespace platform {
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Calls fn once, delay seconds from now.
+    void Once(WeakLife owner, std::string key, float delay, std::function<void()> fn);
+    // Calls fn firstDelay seconds from now and then every interval seconds.
+    void Repeat(WeakLife owner, std::string key, float firstDelay, float interval, std::function<void()> fn);
+    // Removes a call; false when there was none.
+    bool Cancel(const WeakLife& owner, std::string_view key);
+    // Removes every call of an owner.
+    void CancelAll(const WeakLife& owner);
+    // Whether the owner (still alive) has a call under this key.
+    [[nodiscard]] bool IsScheduled(const WeakLife& owner, std::string_view key) const;
+    // Seconds until the call is due (0 when overdue), or a negative number when there is none.
+    [[nodiscard]] float TimeLeft(const WeakLife& owner, std::string_view key) const;
+    // Advances the clock by dt and makes the calls that are due.
+    void Tick(float dt);
+
+    // Number of scheduled calls (dead owners' calls count until the next Tick).
+    [[nodiscard]] size_t Count() const noexcept { return _index.size(); }
+    // Seconds of Tick time so far.
+    [[nodiscard]] double Now() const noexcept { return _now; }
+
+private:
+    struct Entry;
+    struct Key {
+        WeakLife owner;
+        std::string key;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        bool operator()(const Key& a, const Key& b) const;
+        struct View {
+            const WeakLife& owner;
+            std::string_view key;
+        };
+        bool operator()(const Key& a, const View& b) const;
+        bool operator()(const View& a, const Key& b) const;
+    };
+
+    void Schedule(WeakLife owner, std::string key, float delay, bool repeat, float interval,
+                  std::function<void()> fn);
+    Entry* FindLive(const WeakLife& owner, std::string_view key) const;
+    void Remove(Entry& entry);
+    void Sweep();
+
+    std::vector<std::unique_ptr<Entry>> _entries;  // in order of first scheduling
+    std::map<Key, Entry*, KeyLess> _index;         // the live entries by owner and key
+    double _now = 0;
+    std::uint64_t _ticks = 0;
+    std::uint64_t _nextSequence = 0;
+    bool _ticking = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,371 @@
+#include "platform/nrbf/Writer.h"
+
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+
+namespace platform::nrbf {
+namespace {
+
+// Deepest nesting of inline value types the writer follows (our records nest a handful of levels).
+constexpr int kMaxWriteDepth = 256;
+
+class StreamWriter {
+public:
+    std::string Run(const Value& root) {
+        if (root.GetKind() != Value::Kind::Class && root.GetKind() != Value::Kind::Array &&
+            root.GetKind() != Value::Kind::String)
+            throw WriteError("the root must be an object, an array or a string, not " + root.Describe());
+        const int32_t rootId = NewId();
+        Byte(RecordType::SerializedStreamHeader);
+        Int32(rootId);
+        Int32(-1);  // header id, as the .NET formatter writes it
+        Int32(1);   // major version
+        Int32(0);   // minor version
+
+        if (root.GetKind() == Value::Kind::String) {
+            _strings.emplace(root.Text(), rootId);
+            WriteStringRecord(rootId, root.Text());
+        } else {
+            if (root.GetKind() == Value::Kind::Class)
+                _objects.emplace(root.GetObject().get(), rootId);
+            else
+                _objects.emplace(root.GetArray().get(), rootId);
+            _pending.emplace_back(root, rootId);
+        }
+        while (!_pending.empty()) {
+            auto [value, id] = std::move(_pending.front());
+            _pending.pop_front();
+            if (value.GetKind() == Value::Kind::Class)
+                WriteClassRecord(*value.GetObject(), id, 0);
+            else
+                WriteArrayRecord(*value.GetArray(), id, 0);
+        }
+        Byte(RecordType::MessageEnd);
+        return std::move(_out);
+    }
+
+private:
+    struct WrittenLayout {
+        std::shared_ptr<const ClassLayout> layout;
+        int32_t id;
+    };
+
+    std::string _out;
+    int32_t _nextId = 1;
+    std::unordered_map<std::string, int32_t> _libraries;
+    std::unordered_map<std::string, int32_t> _strings;
+    std::unordered_map<const void*, int32_t> _objects;
+    std::unordered_map<std::string, std::vector<WrittenLayout>> _layouts;
+    std::deque<std::pair<Value, int32_t>> _pending;
+
+    int32_t NewId() {
+        if (_nextId == std::numeric_limits<int32_t>::max()) throw WriteError("too many objects");
+        return _nextId++;
+    }
+
+    // --- Bytes ---
+
+    void Byte(uint8_t b) { _out.push_back(static_cast<char>(b)); }
+    void Byte(RecordType r) { Byte(static_cast<uint8_t>(r)); }
+    void Little(uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    void Int32(int32_t v) { Little(static_cast<uint32_t>(v), 4); }
+
+    void Text(std::string_view text, std::string_view what) {
+        if (!IsValidUtf8(text)) throw WriteError(std::string(what) + ": text is not valid UTF-8");
+        if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+            throw WriteError(std::string(what) + ": text too long");
+        auto length = static_cast<uint32_t>(text.size());
+        do {
+            uint8_t b = length & 0x7F;
+            length >>= 7;
+            if (length != 0) b |= 0x80;
+            Byte(b);
+        } while (length != 0);
+        _out.append(text);
+    }
+
+    void Char(char32_t code, std::string_view where) {
+        if (code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
+            throw WriteError(std::string(where) + ": a Char must be a single UTF-16 unit outside the surrogates");
+        if (code < 0x80) {
+            Byte(static_cast<uint8_t>(code));
+        } else if (code < 0x800) {
+            Byte(static_cast<uint8_t>(0xC0 | (code >> 6)));
+            Byte(static_cast<uint8_t>(0x80 | (code & 0x3F)));
+        } else {
+            Byte(static_cast<uint8_t>(0xE0 | (code >> 12)));
+            Byte(static_cast<uint8_t>(0x80 | ((code >> 6) & 0x3F)));
+            Byte(static_cast<uint8_t>(0x80 | (code & 0x3F)));
+        }
+    }
+
+    void RawPrimitive(const Value& v, std::string_view where) {
+        switch (v.GetPrimitiveType()) {
+            case PrimitiveType::Boolean: Byte(v.Raw() != 0 ? 1 : 0); return;
+            case PrimitiveType::Byte:
+            case PrimitiveType::SByte: Little(v.Raw(), 1); return;
+            case PrimitiveType::Int16:
+            case PrimitiveType::UInt16: Little(v.Raw(), 2); return;
+            case PrimitiveType::Int32:
+            case PrimitiveType::UInt32:
+            case PrimitiveType::Single: Little(v.Raw(), 4); return;
+            case PrimitiveType::Int64:
+            case PrimitiveType::UInt64:
+            case PrimitiveType::Double:
+            case PrimitiveType::TimeSpan:
+            case PrimitiveType::DateTime: Little(v.Raw(), 8); return;
+            case PrimitiveType::Char: Char(static_cast<char32_t>(v.Raw()), where); return;
+            case PrimitiveType::Decimal:
+                if (!IsDecimalText(v.Text()))
+                    throw WriteError(std::string(where) + ": '" + v.Text() + "' is not a decimal number");
+                Text(v.Text(), where);
+                return;
+            case PrimitiveType::Null:
+            case PrimitiveType::String: break;
+        }
+        throw WriteError(std::string(where) + ": not a primitive value");
+    }
+
+    // --- Records ---
+
+    void EnsureLibrary(const std::string& library) {
+        if (library.empty() || library == kSystemLibrary || _libraries.contains(library)) return;
+        const int32_t id = NewId();
+        _libraries.emplace(library, id);
+        Byte(RecordType::BinaryLibrary);
+        Int32(id);
+        Text(library, "library name");
+    }
+
+    int32_t LibraryId(const std::string& library) const { return _libraries.at(library); }
+
+    void EnsureLibraries(const MemberType& type) {
+        if (type.binary == BinaryType::Class) {
+            if (type.library.empty() || type.library == kSystemLibrary)
+                throw WriteError("class type " + type.className + " needs a library");
+            EnsureLibrary(type.library);
+        }
+    }
+
+    void TypeInfo(const MemberType& type) {
+        switch (type.binary) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                if (!IsValuePrimitive(type.primitive))
+                    throw WriteError("declared primitive type " + type.Describe() + " cannot hold values");
+                Byte(static_cast<uint8_t>(type.primitive));
+                return;
+            case BinaryType::SystemClass: Text(type.className, "class name"); return;
+            case BinaryType::Class:
+                Text(type.className, "class name");
+                Int32(LibraryId(type.library));
+                return;
+            case BinaryType::String:
+            case BinaryType::Object:
+            case BinaryType::ObjectArray:
+            case BinaryType::StringArray: return;
+        }
+        throw WriteError("unknown binary type");
+    }
+
+    void WriteStringRecord(int32_t id, const std::string& text) {
+        Byte(RecordType::BinaryObjectString);
+        Int32(id);
+        Text(text, "string");
+    }
+
+    static bool IsDeclaredAsClass(BinaryType b) {
+        return b == BinaryType::Object || b == BinaryType::SystemClass || b == BinaryType::Class;
+    }
+
+    void WriteClassRecord(const ClassObject& object, int32_t id, int depth) {
+        if (depth > kMaxWriteDepth) throw WriteError("objects nested too deeply at " + object.Name());
+        const ClassLayout& layout = object.Layout();
+        if (layout.memberNames.size() != layout.memberTypes.size() ||
+            layout.memberNames.size() != object.Values().size())
+            throw WriteError(layout.name + ": member names, types and values differ in number");
+
+        auto& written = _layouts[layout.name];
+        const WrittenLayout* same = nullptr;
+        for (const WrittenLayout& w : written)
+            if (w.layout == object.SharedLayout() || *w.layout == layout) {
+                same = &w;
+                break;
+            }
+
+        if (same != nullptr) {
+            Byte(RecordType::ClassWithId);
+            Int32(id);
+            Int32(same->id);
+        } else {
+            if (!layout.IsSystem()) EnsureLibrary(layout.library);
+            for (const MemberType& type : layout.memberTypes) EnsureLibraries(type);
+            Byte(layout.IsSystem() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+            Int32(id);
+            Text(layout.name, "class name");
+            Int32(static_cast<int32_t>(layout.memberNames.size()));
+            for (const std::string& member : layout.memberNames) Text(member, layout.name + " member name");
+            for (const MemberType& type : layout.memberTypes) Byte(static_cast<uint8_t>(type.binary));
+            for (const MemberType& type : layout.memberTypes) TypeInfo(type);
+            if (!layout.IsSystem()) Int32(LibraryId(layout.library));
+            written.push_back({object.SharedLayout(), id});
+        }
+
+        for (size_t i = 0; i < layout.memberNames.size(); ++i) {
+            const std::string where = layout.name + "." + layout.memberNames[i];
+            WriteSlot(layout.memberTypes[i], object.Values()[i], depth, where);
+        }
+    }
+
+    // One member or element: raw bytes for a declared primitive, a record otherwise.
+    void WriteSlot(const MemberType& type, const Value& value, int depth, const std::string& where) {
+        if (type.binary == BinaryType::Primitive) {
+            if (!value.IsPrimitive(type.primitive))
+                throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+            RawPrimitive(value, where);
+            return;
+        }
+        switch (value.GetKind()) {
+            case Value::Kind::Null: Byte(RecordType::ObjectNull); return;
+            case Value::Kind::Primitive:
+                if (type.binary != BinaryType::Object)
+                    throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                Byte(RecordType::MemberPrimitiveTyped);
+                Byte(static_cast<uint8_t>(value.GetPrimitiveType()));
+                RawPrimitive(value, where);
+                return;
+            case Value::Kind::String: {
+                if (type.binary != BinaryType::String && type.binary != BinaryType::Object)
+                    throw WriteError(where + ": declared " + type.Describe() + " but holds a string");
+                auto found = _strings.find(value.Text());
+                if (found != _strings.end()) {
+                    Byte(RecordType::MemberReference);
+                    Int32(found->second);
+                    return;
+                }
+                const int32_t id = NewId();
+                _strings.emplace(value.Text(), id);
+                WriteStringRecord(id, value.Text());
+                return;
+            }
+            case Value::Kind::Class: {
+                if (!IsDeclaredAsClass(type.binary))
+                    throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                const ClassObject& object = *value.GetObject();
+                if (object.IsValueType()) {
+                    WriteClassRecord(object, NewId(), depth + 1);
+                    return;
+                }
+                WriteReference(value, value.GetObject().get());
+                return;
+            }
+            case Value::Kind::Array: {
+                const ArrayObject& array = *value.GetArray();
+                bool fits = IsDeclaredAsClass(type.binary);
+                if (type.binary == BinaryType::ObjectArray) fits = array.Element().binary == BinaryType::Object;
+                if (type.binary == BinaryType::StringArray) fits = array.Element().binary == BinaryType::String;
+                if (type.binary == BinaryType::PrimitiveArray)
+                    fits = array.Element().binary == BinaryType::Primitive &&
+                           array.Element().primitive == type.primitive;
+                if (!fits)
+                    throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                WriteReference(value, value.GetArray().get());
+                return;
+            }
+        }
+    }
+
+    void WriteReference(const Value& value, const void* key) {
+        auto found = _objects.find(key);
+        int32_t id = 0;
+        if (found != _objects.end()) {
+            id = found->second;
+        } else {
+            id = NewId();
+            _objects.emplace(key, id);
+            _pending.emplace_back(value, id);
+        }
+        Byte(RecordType::MemberReference);
+        Int32(id);
+    }
+
+    void WriteArrayRecord(const ArrayObject& array, int32_t id, int depth) {
+        const MemberType& element = array.Element();
+        uint64_t count = 1;
+        for (int32_t length : array.Lengths()) {
+            if (length < 0) throw WriteError("array with a negative length");
+            count *= static_cast<uint64_t>(length);
+            if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                throw WriteError("array too large");
+        }
+        if (array.Lengths().empty() || count != array.Items().size())
+            throw WriteError("array lengths do not match its " + std::to_string(array.Items().size()) + " items");
+        const std::string where = element.Describe() + " array";
+        EnsureLibraries(element);
+
+        if (array.IsSimple() && element.binary == BinaryType::Primitive) {
+            if (!IsValuePrimitive(element.primitive)) throw WriteError(where + ": not a value primitive");
+            Byte(RecordType::ArraySinglePrimitive);
+            Int32(id);
+            Int32(array.Lengths()[0]);
+            Byte(static_cast<uint8_t>(element.primitive));
+            for (const Value& item : array.Items()) WriteSlot(element, item, depth, where);
+            return;
+        }
+        if (array.IsSimple() && (element.binary == BinaryType::String || element.binary == BinaryType::Object)) {
+            Byte(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
+            Int32(id);
+            Int32(array.Lengths()[0]);
+        } else {
+            const BinaryArrayType shape = array.Shape();
+            const bool offsets = shape == BinaryArrayType::SingleOffset || shape == BinaryArrayType::JaggedOffset ||
+                                 shape == BinaryArrayType::RectangularOffset;
+            if (offsets && array.LowerBounds().size() != array.Lengths().size())
+                throw WriteError(where + ": lower bounds do not match the rank");
+            Byte(RecordType::BinaryArray);
+            Int32(id);
+            Byte(static_cast<uint8_t>(shape));
+            Int32(static_cast<int32_t>(array.Lengths().size()));
+            for (int32_t length : array.Lengths()) Int32(length);
+            if (offsets)
+                for (int32_t bound : array.LowerBounds()) Int32(bound);
+            Byte(static_cast<uint8_t>(element.binary));
+            TypeInfo(element);
+            if (element.binary == BinaryType::Primitive) {
+                for (const Value& item : array.Items()) WriteSlot(element, item, depth, where);
+                return;
+            }
+        }
+
+        const auto& items = array.Items();
+        for (size_t i = 0; i < items.size();) {
+            if (!items[i].IsNull()) {
+                WriteSlot(element, items[i], depth, where);
+                ++i;
+                continue;
+            }
+            size_t run = 0;
+            while (i + run < items.size() && items[i + run].IsNull()) ++run;
+            if (run == 1) {
+                Byte(RecordType::ObjectNull);
+            } else if (run < 256) {
+                Byte(RecordType::ObjectNullMultiple256);
+                Byte(static_cast<uint8_t>(run));
+            } else {
+                Byte(RecordType::ObjectNullMultiple);
+                Int32(static_cast<int32_t>(run));
+            }
+            i += run;
+        }
+    }
+};
+
+}  // namespace
+
+std::string Write(const Value& root) { return StreamWriter().Run(root); }
+
+}  // namespace platform::nrbf

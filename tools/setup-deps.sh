@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Wallkeeper needs, only those that are missing.
+# Usage: tools/setup-deps.sh [run|test]   (test adds the tools the test run uses)
+set -euo pipefail
+
+mode="${1:-run}"
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  nlohmann-json3-dev libcli11-dev
+  fonts-wqy-microhei
+)
+if [ "$mode" = "test" ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+else
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all needed Debian packages are installed."
+  exit 0
+fi
+
+echo "setup: installing missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  echo "setup: not root and no sudo; please install: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "setup: done."
