@@ -74,15 +74,14 @@ void Coroutine::promise_type::WaitAwaiter::await_suspend(Handle self) noexcept {
 }
 
 std::coroutine_handle<> Coroutine::promise_type::NestedAwaiter::await_suspend(Handle self) noexcept {
-    promise_type& inner = child._handle.promise();
+    promise_type& inner = child.promise();
     inner.task = self.promise().task;
     inner.continuation = self;
-    return child._handle;  // run the nested sequence now, in this frame
+    return child;  // run the nested sequence now, in this frame
 }
 
 void Coroutine::promise_type::NestedAwaiter::await_resume() {
-    if (child._handle && child._handle.promise().exception)
-        std::rethrow_exception(child._handle.promise().exception);
+    if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
 }
 
 // ---- CoroutineRunner ----------------------------------------------------------

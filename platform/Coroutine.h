@@ -97,16 +97,24 @@ public:
             void await_suspend(Handle self) noexcept;
             void await_resume() noexcept {}
         };
-        struct NestedAwaiter {
-            Coroutine child;
-            bool await_ready() noexcept { return !child._handle || child._handle.done(); }
+        struct NestedAwaiter {  // owns the nested sequence while the caller waits for it
+            Handle child;
+            explicit NestedAwaiter(Handle h) noexcept : child(h) {}
+            NestedAwaiter(NestedAwaiter&& other) noexcept : child(std::exchange(other.child, {})) {}
+            NestedAwaiter& operator=(NestedAwaiter&&) = delete;
+            ~NestedAwaiter() {
+                if (child) child.destroy();
+            }
+            bool await_ready() noexcept { return !child || child.done(); }
             std::coroutine_handle<> await_suspend(Handle self) noexcept;
             void await_resume();
         };
         WaitAwaiter await_transform(NextFrame) noexcept { return {0, {}, 0}; }
         WaitAwaiter await_transform(Until until) noexcept { return {1, std::move(until.condition), 0}; }
         WaitAwaiter await_transform(Seconds wait) noexcept { return {2, {}, wait.seconds}; }
-        NestedAwaiter await_transform(Coroutine&& child) noexcept { return {std::move(child)}; }
+        NestedAwaiter await_transform(Coroutine&& child) noexcept {
+            return NestedAwaiter(std::exchange(child._handle, {}));
+        }
     };
 
     Coroutine() noexcept = default;

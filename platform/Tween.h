@@ -61,6 +61,9 @@ struct TweenId {
 enum class LoopType { Restart, Yoyo };
 
 class TweenManager;
+namespace detail {
+struct TweenTrack;
+}
 
 // ---- 2. Tween and Sequence (value handles) -----------------------------------
 
@@ -168,11 +171,10 @@ public:
 private:
     friend class Tween;
     friend class Sequence;
-    struct Track;
     struct Item;
     struct Step;
 
-    Tween MakeTween(WeakLife target, float duration, std::unique_ptr<Track> track);
+    Tween MakeTween(WeakLife target, float duration, std::unique_ptr<detail::TweenTrack> track);
     Item* Find(TweenId id) const;
     Item* FindTopLevel(TweenId id) const;
     Item* FindOpenSequence(TweenId id) const;
@@ -180,6 +182,10 @@ private:
     void Place(TweenId sequence, TweenId child, int kind, float atTime);
     void PlaceCallback(TweenId sequence, std::function<void()> fn, bool append, float atTime);
     void PlaceInterval(TweenId sequence, float seconds);
+    // Length of one pass (one loop, without the delay) of a tween or of a sequence's timeline.
+    double Measure(const Item& item) const;
+    // Delay plus every loop of a step inside a sequence.
+    double StepLength(const Item& item) const;
 
     // Plays an item to a time measured from its own start (delay included).
     // Returns true when it has reached its end.
@@ -189,7 +195,7 @@ private:
     void PlaySteps(Item& sequence, double time, const Item& root);
     void ResetSteps(Item& sequence);
     void Complete(Item& item);
-    bool Stopped(const Item& root) const;
+    bool Stopped(const Item& item, const Item& root) const;
     void Call(const std::function<void()>& fn, const char* what);
     void End(Item& item);
     void Forget(Item& item);
@@ -199,7 +205,8 @@ private:
     std::unordered_map<std::uint64_t, Item*> _byId;   // every live item, nested ones too
     std::uint64_t _nextId = 0;
     std::uint64_t _ticks = 0;
-    int _ticking = 0;
+    int _busy = 0;          // > 0 while callbacks may run: no sweeping then
+    bool _inTick = false;
 };
 
 }  // namespace platform

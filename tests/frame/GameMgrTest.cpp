@@ -156,7 +156,7 @@ TEST_F(FrameTest, GameStateMgrTicksGameThenRound) {
         void Loop(float) override { order->push_back(name + ".Loop"); }
     };
     std::vector<std::string> order;
-    Machine game("game"), round("round");
+    Machine game(&order, "game"), round(&order, "round");
     auto* mgr = GameObject::Create("GameStateMgr")->AddComponent<game::GameStateMgr>();
     mgr->game = &game;
     mgr->round = &round;

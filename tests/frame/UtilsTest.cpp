@@ -46,10 +46,7 @@ TEST(GameRandom, SameSeedSameDrawsOnEveryPlatform) {
     EXPECT_EQ(a, b);
     // Pinned values: the generator and the range mapping are ours, so these never change.
     GameRandom::Init(1);
-    std::vector<int> pinned;
-    for (int i = 0; i < 5; ++i) pinned.push_back(GameRandom::Range(0, 100));
-    GameRandom::Init(1);
-    for (int v : pinned) EXPECT_EQ(GameRandom::Range(0, 100), v);
+    for (int v : {39, 33, 14, 24, 16}) EXPECT_EQ(GameRandom::Range(0, 100), v);
     EXPECT_EQ(GameRandom::Draws(), 5u);
 }
 

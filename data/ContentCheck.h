@@ -1,0 +1,29 @@
+#pragma once
+// The content check: loads every table and reports what the tables refer to
+// but do not define (role level rows, skills, card-group roles, next waves and
+// lines, tags, projectile and pacing rows, skill classes), with file and row.
+//
+// Used by `wallkeeper --check-content` and by the tests on the shipped content.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace game::data {
+
+// Tells whether a skill class of this name (a SkillData `string_type`) exists. Until
+// the skill registry sets one, skill classes are not checked.
+void SetSkillClassLookup(std::function<bool(const std::string& type)> lookup);
+
+// Names of the battle's state objects; each needs a pacing row in IntervalData.
+const std::vector<std::string>& StateNames();
+
+// Loads the tables from the current asset root (replacing the catalog) and checks
+// them. Prints every problem on its own line, then a one-line summary. Returns 1
+// when there is any problem (or the tables do not load), else 0.
+int RunContentCheck(std::ostream& out);
+
+// The problems alone, one text per problem (the tables must be loaded already).
+std::vector<std::string> FindContentProblems();
+
+}  // namespace game::data

@@ -1,0 +1,356 @@
+#include "data/profile/GameData.h"
+
+#include <cstdio>
+
+#include "data/DataMgr.h"
+#include "data/JsonDataMgr.h"
+#include "data/profile/NrbfMapping.h"
+#include "platform/Log.h"
+
+namespace game::data {
+
+namespace nrbf = platform::nrbf;
+using namespace nrbfmap;
+
+// --- Init and resets ------------------------------------------------------------------------------
+
+GameData& GameData::Init() {
+    gold = 1000;
+    diamond = 50;
+
+    cards.emplace();
+    for (const auto& group : DataMgr::cardGroup) {
+        if (!group->map_role) continue;
+        for (const auto& [slot, roleId] : *group->map_role)
+            if (!cards->contains(roleId)) cards->insert(roleId, CardData(group->id));
+        if (group->id == "list_1" || group->id == "list_2")
+            for (const auto& [slot, roleId] : *group->map_role) AddCard(roleId, 1);
+    }
+
+    scenes.emplace();
+    for (const auto& stage : DataMgr::sceneLevels) {
+        SceneLevelItemData item;
+        item.isLock = true;
+        scenes->insert(stage->id, item);
+    }
+    if (!scenes->empty()) {
+        auto& first = *scenes->begin();
+        first.second.isLock = false;
+        curSceneLevel = first.first;
+    }
+
+    cardsRateUp.emplace();
+    return *this;
+}
+
+void GameData::InitMall() { InitMall(std::chrono::system_clock::now()); }
+
+void GameData::InitMall(std::chrono::system_clock::time_point now) {
+    if (!rankRewards) {
+        rankRewards.emplace();
+        for (const auto& arena : DataMgr::arenas) rankRewards->insert(arena->id, 0);
+    }
+    if (!groups) {
+        std::vector<std::string> deck;
+        for (int i = 1; i <= 8; ++i) deck.push_back("list_" + std::to_string(i));
+        groups.emplace(3, deck);
+    }
+    if (!chats) {
+        chats.emplace();
+        for (const auto& stage : DataMgr::sceneLevels) chats->insert(stage->id, SceneGuideData{});
+    }
+    if (!malls) {
+        malls.emplace();
+        for (const auto& mall : DataMgr::malls) malls->insert(mall->id, MallItemData{});
+    }
+    if (!cards) cards.emplace();
+    for (const auto& group : DataMgr::cardGroup) {
+        if (!group->map_role) continue;
+        for (const auto& [slot, roleId] : *group->map_role)
+            if (!cards->contains(roleId)) cards->insert(roleId, CardData(group->id));
+    }
+
+    // Daily reset: only the day number is compared, as the game always did.
+    const auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(now));
+    if (date) {
+        if (auto last = ParseInvariantTime(*date)) {
+            const auto lastDay = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(*last));
+            if (lastDay.day() == today.day()) return;
+        }
+    }
+    isRewardDouble = false;
+    date = FormatInvariantTime(now);
+
+    if (today.day() == std::chrono::day(1)) {
+        oldStar = rankStar;
+        rankStar = 0;
+        seasonReward = 1;
+        for (auto& [tier, claimed] : *rankRewards) claimed = 0;
+    }
+    for (auto& [key, item] : *malls) item.count = 0;
+
+    // Rate-up rotation of the card roll "cr_0_2" through the first UpRandomData row.
+    if (!cardsRateUp) cardsRateUp.emplace();
+    if (std::string* current = cardsRateUp->Get("cr_0_2")) {
+        const auto rows = JsonDataMgr::GetDatum<UpRandomData>();
+        if (rows.empty() || !rows.front()->map_list) {
+            platform::Log::Error("no UpRandomData row for the rate-up rotation");
+        } else {
+            const auto& cycle = *rows.front()->map_list;
+            for (const auto& [position, groupId] : cycle) {
+                if (groupId != *current) continue;
+                if (const std::string* next = cycle.Get(position + 1)) {
+                    *current = *next;
+                } else if (const std::string* first = cycle.Get(1)) {
+                    *current = *first;
+                }
+                return;
+            }
+        }
+    } else {
+        cardsRateUp->insert("cr_0_2", std::string("list_3"));
+    }
+    if (!cardsRateUp->contains("cr_0_3")) cardsRateUp->insert("cr_0_3", std::string("list_3"));
+}
+
+void GameData::AddCard(const std::string& id, int count) {
+    CardData* card = cards ? cards->Get(id) : nullptr;
+    if (card == nullptr) {
+        platform::Log::Error("no card:" + id);
+        return;
+    }
+    if (card->count == 0 && card->level == 0) {
+        card->level = 1;
+        card->count = -1;
+    }
+    card->count += count;
+}
+
+// --- Time text ---------------------------------------------------------------------------------------
+
+std::string FormatInvariantTime(std::chrono::system_clock::time_point time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    const auto day = std::chrono::floor<std::chrono::days>(seconds);
+    const std::chrono::year_month_day ymd(day);
+    const std::chrono::hh_mm_ss hms(seconds - day);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
+                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
+    return text;
+}
+
+namespace {
+
+// Reads 1 to `maxDigits` digits at `pos`.
+bool Digits(std::string_view text, size_t& pos, size_t maxDigits, int& out) {
+    size_t n = 0;
+    int value = 0;
+    while (pos < text.size() && n < maxDigits && text[pos] >= '0' && text[pos] <= '9') {
+        value = value * 10 + (text[pos] - '0');
+        ++pos;
+        ++n;
+    }
+    out = value;
+    return n > 0;
+}
+
+bool Expect(std::string_view text, size_t& pos, char c) {
+    if (pos >= text.size() || text[pos] != c) return false;
+    ++pos;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::chrono::sys_seconds> ParseInvariantTime(std::string_view text) {
+    size_t pos = 0;
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (!Digits(text, pos, 2, month) || !Expect(text, pos, '/') || !Digits(text, pos, 2, day) ||
+        !Expect(text, pos, '/') || !Digits(text, pos, 4, year))
+        return std::nullopt;
+    if (pos < text.size()) {
+        if (!Expect(text, pos, ' ') || !Digits(text, pos, 2, hour) || !Expect(text, pos, ':') ||
+            !Digits(text, pos, 2, minute))
+            return std::nullopt;
+        if (pos < text.size() && (!Expect(text, pos, ':') || !Digits(text, pos, 2, second))) return std::nullopt;
+        if (pos != text.size()) return std::nullopt;
+    }
+    const std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                          std::chrono::day(static_cast<unsigned>(day))};
+    if (!ymd.ok() || year < 1 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return std::chrono::sys_days(ymd) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second);
+}
+
+// --- Save-file mapping ----------------------------------------------------------------------------
+
+namespace {
+
+nrbf::Value Encode(const CardData& card) {
+    return nrbf::ClassBuilder(std::string(kCardDataClass), std::string(kSaveLibrary))
+        .Add("count", Int32Member(), nrbf::Value::Int32(card.count))
+        .Add("level", Int32Member(), nrbf::Value::Int32(card.level))
+        .Add("list", StringMember(), Text(card.list))
+        .BuildValue();
+}
+
+nrbf::Value Encode(const SceneLevelItemData& item) {
+    return nrbf::ClassBuilder(std::string(kSceneLevelItemDataClass), std::string(kSaveLibrary))
+        .Add("isLock", BoolMember(), nrbf::Value::Bool(item.isLock))
+        .Add("through", Int32Member(), nrbf::Value::Int32(item.through))
+        .Add("perfect", Int32Member(), nrbf::Value::Int32(item.perfect))
+        .Add("level", Int32Member(), nrbf::Value::Int32(item.level))
+        .Add("count", Int32Member(), nrbf::Value::Int32(item.count))
+        .BuildValue();
+}
+
+nrbf::Value Encode(const MallItemData& item) {
+    return nrbf::ClassBuilder(std::string(kMallItemDataClass), std::string(kSaveLibrary))
+        .Add("count", Int32Member(), nrbf::Value::Int32(item.count))
+        .Add("date", StringMember(), Text(item.date))
+        .BuildValue();
+}
+
+nrbf::Value Encode(const SceneGuideData& item) {
+    return nrbf::ClassBuilder(std::string(kSceneGuideDataClass), std::string(kSaveLibrary))
+        .Add("start", BoolMember(), nrbf::Value::Bool(item.start))
+        .Add("win", BoolMember(), nrbf::Value::Bool(item.win))
+        .BuildValue();
+}
+
+CardData DecodeCard(const nrbf::Value& value, const std::string&) {
+    const nrbf::ObjectReader r(value, kCardDataClass);
+    CardData card;
+    r.Int32("count", card.count);
+    r.Int32("level", card.level);
+    r.String("list", card.list);
+    return card;
+}
+
+SceneLevelItemData DecodeScene(const nrbf::Value& value, const std::string&) {
+    const nrbf::ObjectReader r(value, kSceneLevelItemDataClass);
+    SceneLevelItemData item;
+    r.Bool("isLock", item.isLock);
+    r.Int32("through", item.through);
+    r.Int32("perfect", item.perfect);
+    r.Int32("level", item.level);
+    r.Int32("count", item.count);
+    return item;
+}
+
+MallItemData DecodeMall(const nrbf::Value& value, const std::string&) {
+    const nrbf::ObjectReader r(value, kMallItemDataClass);
+    MallItemData item;
+    r.Int32("count", item.count);
+    r.OptionalString("date", item.date);
+    return item;
+}
+
+SceneGuideData DecodeGuide(const nrbf::Value& value, const std::string&) {
+    const nrbf::ObjectReader r(value, kSceneGuideDataClass);
+    SceneGuideData item;
+    r.Bool("start", item.start);
+    r.Bool("win", item.win);
+    return item;
+}
+
+std::string DecodeKey(const nrbf::Value& v, const std::string& where) { return ReadText(v, where, false); }
+std::string DecodeTextValue(const nrbf::Value& v, const std::string& where) { return ReadText(v, where, true); }
+int DecodeIntValue(const nrbf::Value& v, const std::string& where) { return ReadInt32(v, where); }
+nrbf::Value EncodeText(const std::string& s) { return Text(s); }
+nrbf::Value EncodeInt(int v) { return nrbf::Value::Int32(v); }
+
+}  // namespace
+
+nrbf::Value ToNrbf(const GameData& d) {
+    const nrbf::Type text = StringType();
+    const nrbf::Type cardType = SaveType(kCardDataClass);
+    const nrbf::Type sceneType = SaveType(kSceneLevelItemDataClass);
+    const nrbf::Type mallType = SaveType(kMallItemDataClass);
+    const nrbf::Type guideType = SaveType(kSceneGuideDataClass);
+    const nrbf::Type deckType = nrbf::ListType(text);
+    const nrbf::Type groupsType = nrbf::ListType(deckType);
+
+    auto encodeCard = [](const CardData& c) { return Encode(c); };
+    auto encodeScene = [](const SceneLevelItemData& s) { return Encode(s); };
+    auto encodeMall = [](const MallItemData& m) { return Encode(m); };
+    auto encodeGuide = [](const SceneGuideData& g) { return Encode(g); };
+
+    nrbf::Value groups;
+    if (d.groups) {
+        std::vector<nrbf::Value> decks;
+        decks.reserve(d.groups->size());
+        for (const auto& deck : *d.groups) decks.push_back(EncodeStringList(deck));
+        groups = nrbf::MakeList(deckType, std::move(decks));
+    }
+
+    return nrbf::ClassBuilder(std::string(kGameDataClass), std::string(kSaveLibrary))
+        .Add("gold", Int32Member(), nrbf::Value::Int32(d.gold))
+        .Add("diamond", Int32Member(), nrbf::Value::Int32(d.diamond))
+        .Add("testPvpReward", Int32Member(), nrbf::Value::Int32(d.testPvpReward))
+        .Add("date", StringMember(), Text(d.date))
+        .Add("cards", nrbf::DictionaryType(text, cardType).Declaration(),
+             EncodeMap(d.cards, text, cardType, EncodeText, encodeCard))
+        .Add("scenes", nrbf::DictionaryType(text, sceneType).Declaration(),
+             EncodeMap(d.scenes, text, sceneType, EncodeText, encodeScene))
+        .Add("malls", nrbf::DictionaryType(text, mallType).Declaration(),
+             EncodeMap(d.malls, text, mallType, EncodeText, encodeMall))
+        .Add("cardsRateUp", nrbf::DictionaryType(text, text).Declaration(),
+             EncodeMap(d.cardsRateUp, text, text, EncodeText, EncodeText))
+        .Add("chats", nrbf::DictionaryType(text, guideType).Declaration(),
+             EncodeMap(d.chats, text, guideType, EncodeText, encodeGuide))
+        .Add("curSceneLevel", StringMember(), Text(d.curSceneLevel))
+        .Add("adventureLevel", StringMember(), Text(d.adventureLevel))
+        .Add("curGroupId", Int32Member(), nrbf::Value::Int32(d.curGroupId))
+        .Add("groups", groupsType.Declaration(), groups)
+        .Add("isRebirth", BoolMember(), nrbf::Value::Bool(d.isRebirth))
+        .Add("isRewardDouble", BoolMember(), nrbf::Value::Bool(d.isRewardDouble))
+        .Add("isLockPvp", BoolMember(), nrbf::Value::Bool(d.isLockPvp))
+        .Add("oldStar", Int32Member(), nrbf::Value::Int32(d.oldStar))
+        .Add("rankStar", Int32Member(), nrbf::Value::Int32(d.rankStar))
+        .Add("seasonReward", Int32Member(), nrbf::Value::Int32(d.seasonReward))
+        .Add("rankRewards", nrbf::DictionaryType(text, Int32Type()).Declaration(),
+             EncodeMap(d.rankRewards, text, Int32Type(), EncodeText, EncodeInt))
+        .Add("isGuide", BoolMember(), nrbf::Value::Bool(d.isGuide))
+        .BuildValue();
+}
+
+void FromNrbf(const nrbf::Value& value, GameData& d) {
+    const nrbf::ObjectReader r(value, kGameDataClass);
+    r.Int32("gold", d.gold);
+    r.Int32("diamond", d.diamond);
+    r.Int32("testPvpReward", d.testPvpReward);
+    r.OptionalString("date", d.date);
+    DecodeMap(r, "cards", d.cards, DecodeKey, DecodeCard);
+    DecodeMap(r, "scenes", d.scenes, DecodeKey, DecodeScene);
+    DecodeMap(r, "malls", d.malls, DecodeKey, DecodeMall);
+    DecodeMap(r, "cardsRateUp", d.cardsRateUp, DecodeKey, DecodeTextValue);
+    DecodeMap(r, "chats", d.chats, DecodeKey, DecodeGuide);
+    r.String("curSceneLevel", d.curSceneLevel);
+    r.String("adventureLevel", d.adventureLevel);
+    r.Int32("curGroupId", d.curGroupId);
+    if (const nrbf::Value* groups = r.Find("groups")) {
+        if (groups->IsNull()) {
+            d.groups.reset();
+        } else {
+            const std::string where = r.Where("groups");
+            const auto decks = nrbf::ReadList(*groups, where);
+            CheckCount(decks.size(), where);
+            std::vector<std::vector<std::string>> out;
+            out.reserve(decks.size());
+            for (const nrbf::Value& deck : decks) out.push_back(DecodeStringList(deck, where));
+            d.groups = std::move(out);
+        }
+    }
+    r.Bool("isRebirth", d.isRebirth);
+    r.Bool("isRewardDouble", d.isRewardDouble);
+    r.Bool("isLockPvp", d.isLockPvp);
+    r.Int32("oldStar", d.oldStar);
+    r.Int32("rankStar", d.rankStar);
+    r.Int32("seasonReward", d.seasonReward);
+    DecodeMap(r, "rankRewards", d.rankRewards, DecodeKey, DecodeIntValue);
+    r.Bool("isGuide", d.isGuide);
+}
+
+}  // namespace game::data

@@ -1,0 +1,24 @@
+#pragma once
+// The player's options, saved in the file "Settings" when the settings panel closes.
+#include <string>
+
+#include "platform/nrbf/Nrbf.h"
+
+namespace game::data {
+
+class SettingData {
+public:
+    float music = 0;        // music volume, 0 to 1
+    float sound = 0;        // sound-effect volume, 0 to 1
+    std::string language;   // "zh-CN" or "en-US"
+    bool moveMode = false;  // how roles walk
+    bool idleMode = false;  // play option of the settings panel
+
+    bool operator==(const SettingData&) const = default;
+};
+
+[[nodiscard]] platform::nrbf::Value ToNrbf(const SettingData& data);
+// Throws platform::nrbf::FormatError when `value` is not a Game.Data.SettingData.
+void FromNrbf(const platform::nrbf::Value& value, SettingData& out);
+
+}  // namespace game::data

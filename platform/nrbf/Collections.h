@@ -1,0 +1,69 @@
+#pragma once
+// The serialized forms of the .NET generic collections the game saves, and typed access to members.
+//
+// Dictionary<K,V> is written as .NET writes it: the members Version, Comparer (the default equality
+// comparer of K), HashSize and, when it holds entries, KeyValuePairs (an array of KeyValuePair<K,V>
+// structs with the members key and value), entries in insertion order. A dictionary that never held an
+// entry has no KeyValuePairs and a HashSize of 0. List<T> is written with its fields _items (an array),
+// _size and _version.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/nrbf/Nrbf.h"
+
+namespace platform::nrbf {
+
+[[nodiscard]] Type DictionaryType(const Type& key, const Type& value);
+[[nodiscard]] Type KeyValuePairType(const Type& key, const Type& value);
+[[nodiscard]] Type ListType(const Type& element);
+// The default equality comparer .NET picks for keys of this type (GenericEqualityComparer`1 for
+// primitives and strings, ObjectEqualityComparer`1 for other types).
+[[nodiscard]] Type EqualityComparerType(const Type& key);
+
+using Entries = std::vector<std::pair<Value, Value>>;
+
+// A Dictionary<key,value> holding `entries` in order.
+[[nodiscard]] Value MakeDictionary(const Type& key, const Type& value, const Entries& entries);
+// A List<element> holding `items` in order.
+[[nodiscard]] Value MakeList(const Type& element, std::vector<Value> items);
+// A single-dimension array of `element` (string[], int[], Game.Data.PvpRole[] ...).
+[[nodiscard]] Value MakeArray(const Type& element, std::vector<Value> items);
+// An enum value: a struct of the enum's class with the one member value__ (Int32).
+[[nodiscard]] Value MakeEnum(const Type& enumType, int32_t value);
+
+// The entries of a serialized Dictionary in stored order. `where` names the member for messages.
+// Throws FormatError when `value` is not a dictionary or an entry is malformed (null keys included).
+[[nodiscard]] Entries ReadDictionary(const Value& value, std::string_view where);
+// The first _size items of a serialized List. Throws FormatError when `value` is not a list.
+[[nodiscard]] std::vector<Value> ReadList(const Value& value, std::string_view where);
+
+// Typed reading of a class object's members, with messages that name the class and the member.
+class ObjectReader {
+public:
+    // Checks that `value` is an object of class `className`.
+    ObjectReader(const Value& value, std::string_view className);
+
+    [[nodiscard]] const ClassObject& Object() const { return *_object; }
+    // The member's value, or nothing when the class has no such member.
+    [[nodiscard]] const Value* Find(std::string_view member) const { return _object->Find(member); }
+    // A missing member leaves `out` unchanged; a member of another type is a FormatError.
+    void Int32(std::string_view member, int32_t& out) const;
+    void Bool(std::string_view member, bool& out) const;
+    void Single(std::string_view member, float& out) const;
+    // A null string reads as nothing.
+    void OptionalString(std::string_view member, std::optional<std::string>& out) const;
+    // A null string reads as the empty text.
+    void String(std::string_view member, std::string& out) const;
+    // The value__ of an enum stored in a member (an Int32 enum class object).
+    void Enum(std::string_view member, std::string_view enumName, int32_t& out) const;
+    // "Game.Data.GameData.cards" for messages.
+    [[nodiscard]] std::string Where(std::string_view member) const;
+
+private:
+    const ClassObject* _object;
+};
+
+}  // namespace platform::nrbf

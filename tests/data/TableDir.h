@@ -1,0 +1,75 @@
+#pragma once
+// A throw-away assets folder with a "Json" sub-folder for table files.
+//
+// Points the asset store at itself while it lives; on destruction it removes
+// the folder, restores the previous root and empties the table store, the
+// catalog and the catalog's hooks, so every test starts from nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "data/DataMgr.h"
+#include "data/JsonDataMgr.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+namespace game::data::test {
+
+class TableDir {
+public:
+    TableDir() : _oldRoot(platform::Assets::Root()) {
+        static std::atomic<int> counter{0};
+        _root = std::filesystem::temp_directory_path() /
+                ("wk_tables_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(_root / "Json");
+        platform::Assets::SetRoot(_root.string());
+        platform::Log::ClearHistory();
+    }
+    ~TableDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+        platform::Assets::SetRoot(_oldRoot);
+        JsonDataMgr::Clear();
+        DataMgr::ClearCatalog();
+        DataMgr::profile = {};
+        DataMgr::battle = {};
+        DataMgr::addCardCallback.Clear();
+        DataMgr::addTreasureCallback.Clear();
+    }
+    TableDir(const TableDir&) = delete;
+    TableDir& operator=(const TableDir&) = delete;
+
+    // Writes Json/<name>.json (name may hold sub-folders).
+    void Write(const std::string& name, const std::string& text) const {
+        const auto file = _root / "Json" / (name + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // Reads the tables and fills the catalog.
+    static void Load() { JsonDataMgr::LoadResources(); }
+
+    [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::string _oldRoot;
+    std::filesystem::path _root;
+};
+
+// The message of the TableError that `fn` throws, or "" when it throws none.
+template <class Fn>
+std::string TableErrorOf(Fn&& fn) {
+    try {
+        fn();
+    } catch (const TableError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace game::data::test
