@@ -21,7 +21,7 @@ struct CoroutineTask {
     Wait wait = Wait::None;
     std::function<bool()> condition;
     double remaining = 0;          // seconds left of a Seconds wait
-    std::uint64_t since = 0;       // runner tick count when the wait began
+    std::uint64_t since = 0;       // frame in which the wait began
     bool running = false;          // inside resume() right now
     bool stopRequested = false;    // stopped while running: ends at its next wait
     bool ended = false;            // frame destroyed; swept from the list later
@@ -146,6 +146,7 @@ void CoroutineRunner::Tick(float dt) {
     }
     ++_ticks;
     ++_ticking;
+    const std::uint64_t frame = CurrentFrame();
     const size_t count = _tasks.size();  // sequences started during this tick wait for the next
     for (size_t i = 0; i < count; ++i) {
         detail::CoroutineTask& task = *_tasks[i];
@@ -154,7 +155,7 @@ void CoroutineRunner::Tick(float dt) {
             EndTask(task);
             continue;
         }
-        if (task.since >= _ticks) continue;  // its wait began during this tick
+        if (task.since >= frame) continue;  // its wait began in this frame
         bool ready = false;
         switch (task.wait) {
             case detail::CoroutineTask::Wait::None:
@@ -212,7 +213,7 @@ void CoroutineRunner::Resume(detail::CoroutineTask& task) {
         EndTask(task);
         return;
     }
-    task.since = _ticks;
+    task.since = CurrentFrame();
 }
 
 void CoroutineRunner::EndTask(detail::CoroutineTask& task) {

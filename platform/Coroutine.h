@@ -12,10 +12,11 @@
 //
 // Timing rules (the same for every wait):
 // - Start() runs the body at once, up to its first wait, like the common engines do.
-// - A wait never ends in the tick during which it began: a wait begun outside
-//   Tick ends at the next Tick at the earliest, one begun during Tick at the one
-//   after. So `co_await NextFrame{}` always gives up exactly one frame, and
-//   `co_await Until{cond}` tests cond first at the next Tick, even if it already
+// - A wait never ends in the frame in which it began (frames as told by the
+//   engine's FrameClock; without one, a wait begun during Tick ends at the next
+//   Tick at the earliest, one begun between ticks at the next Tick). So
+//   `co_await NextFrame{}` always gives up exactly one frame, and
+//   `co_await Until{cond}` tests cond first in the next frame, even if it already
 //   holds (a loop around Until can therefore never hang a frame).
 // - Seconds{s} ends at the first Tick by which s seconds of Tick time have
 //   passed since the wait began; Seconds{0} (or less) is one frame.
@@ -39,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FrameClock.h"
 #include "platform/Handle.h"
 
 namespace platform {
@@ -163,10 +165,14 @@ public:
     [[nodiscard]] bool IsRunning(CoroutineId id) const;
     // Number of running sequences.
     [[nodiscard]] size_t Count() const;
-    // Number of ticks so far (each wait is stamped with it).
+    // Number of ticks so far.
     [[nodiscard]] std::uint64_t TickCount() const noexcept { return _ticks; }
+    // Frames are then the engine's: a wait begun in frame N ends in frame N + 1 at the earliest.
+    void SetFrameClock(FrameClock clock) { _clock = std::move(clock); }
 
 private:
+    [[nodiscard]] std::uint64_t CurrentFrame() const { return _clock ? _clock().frame : _ticks; }
+
     void Resume(detail::CoroutineTask& task);
     void EndTask(detail::CoroutineTask& task);
     detail::CoroutineTask* Find(CoroutineId id) const;
@@ -175,6 +181,7 @@ private:
     std::uint64_t _nextId = 0;
     std::uint64_t _ticks = 0;
     int _ticking = 0;  // > 0 while Tick walks _tasks
+    FrameClock _clock;
 };
 
 }  // namespace platform

@@ -19,12 +19,12 @@ bool SameOwner(const WeakLife& a, const WeakLife& b) { return !a.owner_before(b)
 struct Scheduler::Entry {
     WeakLife owner;
     std::string key;
-    double due = 0;        // Tick clock time at which it fires
+    double due = 0;        // clock time at which it fires
     double interval = 0;   // repeating calls only
     bool repeat = false;
     std::shared_ptr<std::function<void()>> fn;  // shared so a call may replace itself while it runs
     std::uint64_t sequence = 0;  // order of first scheduling
-    std::uint64_t since = 0;     // tick count when (re)scheduled
+    std::uint64_t since = 0;     // frame in which it was (re)scheduled
     bool removed = false;
 };
 
@@ -76,11 +76,11 @@ void Scheduler::Schedule(WeakLife owner, std::string key, float delay, bool repe
         _entries.push_back(std::move(created));
         _index.emplace(Key{std::move(owner), std::move(key)}, entry);
     }
-    entry->due = _now + wait;
+    entry->due = Now() + wait;
     entry->repeat = repeat;
     entry->interval = repeat && interval > 0 ? interval : 0;
     entry->fn = std::make_shared<std::function<void()>>(std::move(fn));
-    entry->since = _ticks;
+    entry->since = CurrentFrame();
 }
 
 bool Scheduler::Cancel(const WeakLife& owner, std::string_view key) {
@@ -106,7 +106,7 @@ bool Scheduler::IsScheduled(const WeakLife& owner, std::string_view key) const {
 float Scheduler::TimeLeft(const WeakLife& owner, std::string_view key) const {
     const Entry* entry = IsAlive(owner) ? FindLive(owner, key) : nullptr;
     if (!entry) return -1;
-    return static_cast<float>(std::max(0.0, entry->due - _now));
+    return static_cast<float>(std::max(0.0, entry->due - Now()));
 }
 
 void Scheduler::Tick(float dt) {
@@ -117,6 +117,8 @@ void Scheduler::Tick(float dt) {
     _ticking = true;
     ++_ticks;
     if (dt > 0) _now += dt;
+    const std::uint64_t frame = CurrentFrame();
+    const double now = Now();
 
     std::vector<Entry*> due;
     for (const auto& e : _entries) {
@@ -125,7 +127,7 @@ void Scheduler::Tick(float dt) {
             Remove(*e);
             continue;
         }
-        if (e->since < _ticks && e->due <= _now + TimeEpsilon) due.push_back(e.get());
+        if (e->since < frame && e->due <= now + TimeEpsilon) due.push_back(e.get());
     }
     std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
@@ -133,7 +135,7 @@ void Scheduler::Tick(float dt) {
 
     for (Entry* e : due) {
         // Earlier calls of this tick may have cancelled, re-scheduled or killed the owner of this one.
-        if (e->removed || e->since >= _ticks) continue;
+        if (e->removed || e->since >= frame) continue;
         if (!IsAlive(e->owner)) {
             Remove(*e);
             continue;
@@ -141,7 +143,7 @@ void Scheduler::Tick(float dt) {
         std::shared_ptr<std::function<void()>> fn = e->fn;
         if (e->repeat) {
             double next = e->due + e->interval;
-            if (next <= _now + TimeEpsilon) next = _now + e->interval;  // behind: drop the missed calls
+            if (next <= now + TimeEpsilon) next = now + e->interval;  // behind: drop the missed calls
             e->due = next;
         } else {
             Remove(*e);  // before the call, so the call may schedule its own key again

@@ -7,9 +7,11 @@
 // owner are dropped without being made.
 //
 // Timing rules:
-// - Times are counted from the moment of scheduling on the Tick clock; a call
-//   never fires in the tick during which it was scheduled (a delay of 0 fires at
-//   the next Tick).
+// - Delays count from the engine time of the frame in which the call was
+//   scheduled (with the engine's FrameClock; without one, from the Tick clock),
+//   and a call never fires in the frame in which it was scheduled: a delay of 0
+//   fires in the next frame. Once(0.1) made in frame N fires in the first frame
+//   whose time is at least 0.1 s later.
 // - Calls due in the same Tick fire in order of their due time, then in the
 //   order they were first scheduled.
 // - A repeating call fires at most once per Tick and keeps its phase
@@ -30,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FrameClock.h"
 #include "platform/Handle.h"
 
 namespace platform {
@@ -58,8 +61,10 @@ public:
 
     // Number of scheduled calls (dead owners' calls count until the next Tick).
     [[nodiscard]] size_t Count() const noexcept { return _index.size(); }
-    // Seconds of Tick time so far.
-    [[nodiscard]] double Now() const noexcept { return _now; }
+    // The clock's seconds: the engine's time, or Tick time so far without a FrameClock.
+    [[nodiscard]] double Now() const { return _clock ? _clock().time : _now; }
+    // Times and frames are then the engine's.
+    void SetFrameClock(FrameClock clock) { _clock = std::move(clock); }
 
 private:
     struct Entry;
@@ -83,6 +88,7 @@ private:
     Entry* FindLive(const WeakLife& owner, std::string_view key) const;
     void Remove(Entry& entry);
     void Sweep();
+    [[nodiscard]] std::uint64_t CurrentFrame() const { return _clock ? _clock().frame : _ticks; }
 
     std::vector<std::unique_ptr<Entry>> _entries;  // in order of first scheduling
     std::map<Key, Entry*, KeyLess> _index;         // the live entries by owner and key
@@ -90,6 +96,7 @@ private:
     std::uint64_t _ticks = 0;
     std::uint64_t _nextSequence = 0;
     bool _ticking = false;
+    FrameClock _clock;
 };
 
 }  // namespace platform

@@ -106,7 +106,7 @@ struct TweenManager::Item {
     bool finished = false;    // reached its end (inside a sequence: for this pass)
     bool ended = false;       // top level: killed or completed, swept later
     bool playing = false;     // top level: being advanced right now
-    std::uint64_t since = 0;  // tick count at creation
+    std::uint64_t since = 0;  // frame of creation
 };
 
 // ---- Handles ------------------------------------------------------------------
@@ -230,7 +230,7 @@ Tween TweenManager::MakeTween(WeakLife target, float duration, std::unique_ptr<d
     item->target = std::move(target);
     item->track = std::move(track);
     item->duration = SafeSeconds(duration);
-    item->since = _ticks;
+    item->since = CurrentFrame();
     const TweenId id = item->id;
     _byId.emplace(id.value, item.get());
     _items.push_back(std::move(item));
@@ -279,7 +279,7 @@ Sequence TweenManager::CreateSequence(WeakLife target) {
     item->id = TweenId{++_nextId};
     item->target = std::move(target);
     item->isSequence = true;
-    item->since = _ticks;
+    item->since = CurrentFrame();
     const TweenId id = item->id;
     _byId.emplace(id.value, item.get());
     _items.push_back(std::move(item));
@@ -392,6 +392,7 @@ void TweenManager::Tick(float dt) {
     _inTick = true;
     ++_busy;
     ++_ticks;
+    const std::uint64_t frame = CurrentFrame();
     const size_t count = _items.size();  // tweens made during this tick start at the next
     for (size_t i = 0; i < count; ++i) {
         Item* item = _items[i].get();
@@ -400,7 +401,7 @@ void TweenManager::Tick(float dt) {
             End(*item);
             continue;
         }
-        if (item->since >= _ticks) continue;
+        if (item->since >= frame) continue;  // made in this frame
         if (dt > 0) item->elapsed += dt;
         item->playing = true;
         const bool done = Advance(*item, item->elapsed, *item);

@@ -24,8 +24,11 @@
 // that starts from the current value sees the earlier step's end value).
 //
 // Timing rules (shared with the scheduler and the coroutine runner):
-// - A tween or sequence made during Tick first advances at the next Tick; one
-//   made between ticks advances at the next Tick by that Tick's dt.
+// - A tween or sequence first advances in the frame after the one in which it
+//   was made, by that frame's dt, so its time is the engine time since it was
+//   made (frames as told by the engine's FrameClock; without one, a tween made
+//   during Tick first advances at the next Tick, one made between ticks at the
+//   next Tick).
 // - Delay, ease and loops should be set right after creation, before the first
 //   Tick; callbacks may be set at any time.
 // - Loops: 1 plays once (the default), n plays n times, -1 without end. Restart
@@ -44,6 +47,7 @@
 #include <vector>
 
 #include "platform/Easing.h"
+#include "platform/FrameClock.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 
@@ -167,6 +171,8 @@ public:
     [[nodiscard]] size_t Count() const;
     // Number of active tweens and sequences of a target.
     [[nodiscard]] size_t CountOf(const WeakLife& target) const;
+    // Frames are then the engine's.
+    void SetFrameClock(FrameClock clock) { _clock = std::move(clock); }
 
 private:
     friend class Tween;
@@ -200,6 +206,7 @@ private:
     void End(Item& item);
     void Forget(Item& item);
     void Sweep();
+    [[nodiscard]] std::uint64_t CurrentFrame() const { return _clock ? _clock().frame : _ticks; }
 
     std::vector<std::unique_ptr<Item>> _items;        // top level, in creation order
     std::unordered_map<std::uint64_t, Item*> _byId;   // every live item, nested ones too
@@ -207,6 +214,7 @@ private:
     std::uint64_t _ticks = 0;
     int _busy = 0;          // > 0 while callbacks may run: no sweeping then
     bool _inTick = false;
+    FrameClock _clock;
 };
 
 }  // namespace platform

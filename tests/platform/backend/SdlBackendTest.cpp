@@ -185,6 +185,9 @@ TEST_F(SdlBackendTest, PaintsPicturesTextsAndRectanglesInOrder) {
     DrawImage turned = Image("Images/WkSdl/TwoTone", {60, 60, 40, 20});
     turned.rotationDeg = 90;  // clockwise: the red left half ends on top
     list.commands.emplace_back(turned);
+    DrawImage grayFile = Image("Images/WkSdl/TwoTone", {160, 60, 40, 20});
+    grayFile.gray = true;
+    list.commands.emplace_back(grayFile);
     DrawText text;
     text.text = "城墙守卫";
     text.box = {10, 110, 220, 50};
@@ -211,6 +214,8 @@ TEST_F(SdlBackendTest, PaintsPicturesTextsAndRectanglesInOrder) {
     EXPECT_GT(g.g, 100);
     EXPECT_TRUE(g.r == g.g && g.g == g.b) << int(g.r) << "," << int(g.g) << "," << int(g.b);
     EXPECT_TRUE(Near(shot.At(30, 80), Color::Rgb(0x008000)));
+    EXPECT_TRUE(Near(shot.At(165, 70), Color{76, 76, 76, 255}, 2));  // grey of red, then of blue
+    EXPECT_TRUE(Near(shot.At(195, 70), Color{29, 29, 29, 255}, 2));
     EXPECT_TRUE(Near(shot.At(80, 55), Color::Rgb(0xFF0000)));
     EXPECT_TRUE(Near(shot.At(80, 85), Color::Rgb(0x0000FF)));
     if (backend->HasFont()) {

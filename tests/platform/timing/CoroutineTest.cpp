@@ -43,8 +43,8 @@ int TicksUntil(CoroutineRunner& runner, float dt, Pred done, int limit = 1000) {
 
 TEST(Coroutine, StartRunsToTheFirstWaitThenOneStepPerTick) {
     Owner owner;
-    CoroutineRunner runner;
     Trace trace;
+    CoroutineRunner runner;
     const CoroutineId id = runner.Start(owner.Life(), Frames(&trace, 2));
     EXPECT_EQ(trace, (Trace{"frame 0"}));
     EXPECT_TRUE(runner.IsRunning(id));
@@ -77,8 +77,8 @@ TEST(Coroutine, SecondsEndsAtTheFirstTickThatReachesTheTime) {
     };
     for (const Case& c : cases) {
         Owner owner;
-        CoroutineRunner runner;
         bool done = false;
+        CoroutineRunner runner;
         runner.Start(owner.Life(), WaitSeconds(c.seconds, &done));
         EXPECT_FALSE(done);
         EXPECT_EQ(TicksUntil(runner, c.dt, [&] { return done; }, 100), c.ticks)
@@ -95,9 +95,9 @@ Coroutine WaitUntil(const bool* flag, int* passes) {
 
 TEST(Coroutine, UntilIsTestedOncePerTickStartingWithTheNext) {
     Owner owner;
-    CoroutineRunner runner;
     bool flag = true;  // already true: still waits for the next tick
     int passes = 0;
+    CoroutineRunner runner;
     runner.Start(owner.Life(), WaitUntil(&flag, &passes));
     EXPECT_EQ(passes, 0);
     runner.Tick(0.016f);
@@ -129,8 +129,8 @@ Coroutine Parent(Trace* trace) {
 
 TEST(Coroutine, NestedSequenceStartsAtOnceAndResumesTheCallerInTheSameTick) {
     Owner owner;
-    CoroutineRunner runner;
     Trace trace;
+    CoroutineRunner runner;
     runner.Start(owner.Life(), Parent(&trace));
     EXPECT_EQ(trace, (Trace{"parent start", "child start"}));
     runner.Tick(0.016f);
@@ -148,9 +148,9 @@ Coroutine Nested(Trace* trace) {
 TEST(Coroutine, OwnerDeathDestroysTheSequenceWithoutResumingIt) {
     auto owner = std::make_unique<Owner>();
     Owner other;
-    CoroutineRunner runner;
     Trace trace;
     Trace otherTrace;
+    CoroutineRunner runner;
     runner.Start(owner->Life(), Nested(&trace));
     runner.Start(other.Life(), Frames(&otherTrace, 3));
     runner.Tick(0.016f);
@@ -164,8 +164,8 @@ TEST(Coroutine, OwnerDeathDestroysTheSequenceWithoutResumingIt) {
 }
 
 TEST(Coroutine, StartForAGoneOwnerDoesNotRun) {
-    CoroutineRunner runner;
     Trace trace;
+    CoroutineRunner runner;
     WeakLife gone;
     {
         Owner owner;
@@ -178,8 +178,8 @@ TEST(Coroutine, StartForAGoneOwnerDoesNotRun) {
 TEST(Coroutine, StopAndStopAllEndOnlyWhatTheyName) {
     Owner a;
     Owner b;
-    CoroutineRunner runner;
     Trace ta1, ta2, tb;
+    CoroutineRunner runner;
     const CoroutineId a1 = runner.Start(a.Life(), Frames(&ta1, 10));
     runner.Start(a.Life(), Frames(&ta2, 10));
     const CoroutineId b1 = runner.Start(b.Life(), Frames(&tb, 10));
@@ -205,9 +205,9 @@ Coroutine StopsItself(CoroutineRunner* runner, CoroutineId* self, Trace* trace) 
 
 TEST(Coroutine, ASequenceThatStopsItselfEndsAtItsNextWait) {
     Owner owner;
-    CoroutineRunner runner;
     Trace trace;
     CoroutineId id;
+    CoroutineRunner runner;
     id = runner.Start(owner.Life(), StopsItself(&runner, &id, &trace));
     runner.Tick(0.016f);
     EXPECT_EQ(trace, (Trace{"runs on to its next wait", "destroyed"}));
@@ -234,8 +234,8 @@ Coroutine Catches(Trace* trace) {
 TEST(Coroutine, AnExceptionEndsThatSequenceOnlyAndIsLogged) {
     Log::ClearHistory();
     Owner owner;
-    CoroutineRunner runner;
     Trace failing, healthy;
+    CoroutineRunner runner;
     const CoroutineId bad = runner.Start(owner.Life(), Throws(&failing));
     const CoroutineId good = runner.Start(owner.Life(), Frames(&healthy, 3));
     runner.Tick(0.016f);
@@ -248,8 +248,8 @@ TEST(Coroutine, AnExceptionEndsThatSequenceOnlyAndIsLogged) {
 TEST(Coroutine, AnExceptionInANestedSequenceReachesTheCaller) {
     Log::ClearHistory();
     Owner owner;
-    CoroutineRunner runner;
     Trace trace;
+    CoroutineRunner runner;
     runner.Start(owner.Life(), Catches(&trace));
     runner.Tick(0.016f);
     EXPECT_EQ(trace, (Trace{"destroyed", "caught bad row"}));
@@ -266,8 +266,8 @@ Coroutine Spawner(CoroutineRunner* runner, WeakLife owner, Trace* trace) {
 
 TEST(Coroutine, ASequenceStartedDuringTickRunsAtOnceAndIsResumedFromTheNextTick) {
     Owner owner;
-    CoroutineRunner runner;
     Trace trace;
+    CoroutineRunner runner;
     runner.Start(owner.Life(), Spawner(&runner, owner.Life(), &trace));
     runner.Tick(0.016f);
     EXPECT_EQ(trace, (Trace{"frame 0", "spawned"}));

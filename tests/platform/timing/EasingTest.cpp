@@ -19,9 +19,9 @@ TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndHasAName) {
         EXPECT_EQ(Easing::Evaluate(ease, NAN), 0.0f) << name;
         ASSERT_TRUE(Easing::FromName(name).has_value()) << name;
         EXPECT_EQ(*Easing::FromName(name), ease);
-        // Near the ends the curve is near its end values (no jump at the boundary).
-        EXPECT_NEAR(Easing::Evaluate(ease, 1e-4f), 0.0f, 0.01f) << name;
-        EXPECT_NEAR(Easing::Evaluate(ease, 1 - 1e-4f), 1.0f, 0.01f) << name;
+        // Near the ends the curve is near its end values (no jump at the boundary; Circ is steepest).
+        EXPECT_NEAR(Easing::Evaluate(ease, 1e-4f), 0.0f, 0.02f) << name;
+        EXPECT_NEAR(Easing::Evaluate(ease, 1 - 1e-4f), 1.0f, 0.02f) << name;
     }
     EXPECT_FALSE(Easing::FromName("outcirc").has_value());
     EXPECT_FALSE(Easing::FromName("").has_value());

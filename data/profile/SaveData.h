@@ -1,0 +1,121 @@
+#pragma once
+// Save files: records written as .NET binary object streams in the persistent data folder.
+//
+// A file with key K is `Utils::RootPath()` + "/" + K + ".save". Writing goes through a temporary file in
+// the same folder ("<K>.part") that is flushed to disk and then renamed over the old file, so a failed
+// or interrupted save leaves the previous file as it was. Reading treats the file as untrusted: a damaged
+// or foreign file is logged ("Load failed. Error: ...") and gives nothing.
+//
+// A record type T is saved through the overloads `ToNrbf(const T&)` and `FromNrbf(const Value&, T&)`
+// declared beside it (GameData, SettingData, PvpData).
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/nrbf/Nrbf.h"
+
+namespace game::data {
+
+class SaveData {
+public:
+    enum class Status {
+        Missing,  // no folder or no file
+        Empty,    // the stream holds no object
+        Failed,   // the file could not be read or decoded, or holds another class
+        Loaded,
+    };
+
+    template <class T>
+    struct Result {
+        Status status = Status::Missing;
+        std::shared_ptr<T> object;
+        std::string error;  // why it failed
+    };
+
+    // Same as SaveToFile(object, key).
+    template <class T>
+    static bool Save(const T& object, const std::string& key) {
+        return SaveToFile(object, key);
+    }
+
+    // Writes the object to the file `fileName` (sub-folders of the name must exist). Returns whether the
+    // file was replaced; a failure is logged as "Save failed. Error: " + the reason.
+    template <class T>
+    static bool SaveToFile(const T& object, const std::string& fileName) {
+        platform::nrbf::Value value;
+        try {
+            value = ToNrbf(object);
+        } catch (const std::exception& e) {
+            LogSaveFailure(e.what());
+            return false;
+        }
+        return SaveValue(value, fileName);
+    }
+
+    // The object of the file `key`, or null when there is none, it is empty or it fails to load
+    // (failures are logged as "Load failed. Error: " + the reason).
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& key) {
+        Result<T> result = TryLoad<T>(key);
+        if (result.status == Status::Failed) LogLoadFailure(result.error);
+        return result.object;
+    }
+
+    // As Load, without logging: the outcome and the reason of a failure.
+    template <class T>
+    static Result<T> TryLoad(const std::string& key) {
+        Result<T> result;
+        LoadedValue loaded = LoadValue(key);
+        result.status = loaded.status;
+        result.error = std::move(loaded.error);
+        if (result.status != Status::Loaded) return result;
+        try {
+            auto object = std::make_shared<T>();
+            FromNrbf(loaded.value, *object);
+            result.object = std::move(object);
+        } catch (const std::exception& e) {
+            result.status = Status::Failed;
+            result.error = e.what();
+        }
+        return result;
+    }
+
+    // Every object of the folder `key` (a key ending in "/"): the files whose name contains ".save", in
+    // name order, each loaded with the key `key` + the name up to its first ".save". Files that fail to
+    // load are skipped. Nothing when the folder does not exist.
+    template <class T>
+    static std::optional<std::vector<std::shared_ptr<T>>> LoadFiles(const std::string& key) {
+        auto keys = ListKeys(key);
+        if (!keys) return std::nullopt;
+        std::vector<std::shared_ptr<T>> out;
+        for (const std::string& fileKey : *keys)
+            if (auto object = Load<T>(fileKey)) out.push_back(std::move(object));
+        return out;
+    }
+
+    // --- The untyped layer ---
+
+    struct LoadedValue {
+        Status status = Status::Missing;
+        platform::nrbf::Value value;
+        std::string error;
+    };
+
+    // Writes a stream through a temporary file and renames it over `fileName`; logs failures.
+    static bool SaveValue(const platform::nrbf::Value& value, const std::string& fileName);
+    // Reads and decodes the file `key`; never throws.
+    static LoadedValue LoadValue(const std::string& key);
+    // The file of a key: root + "/" + key + ".save".
+    [[nodiscard]] static std::string PathOf(const std::string& key);
+    // The keys LoadFiles would load from the folder `key`, or nothing when the folder does not exist.
+    [[nodiscard]] static std::optional<std::vector<std::string>> ListKeys(const std::string& key);
+    // Largest file Load reads.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+
+    static void LogSaveFailure(const std::string& reason);
+    static void LogLoadFailure(const std::string& reason);
+};
+
+}  // namespace game::data

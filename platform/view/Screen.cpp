@@ -1,0 +1,16 @@
+#include "platform/view/Screen.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+SizeI Screen::size() {
+    if (Engine* engine = Engine::Instance()) return engine->screenSize();
+    return {720, 1280};
+}
+
+Vec2 Screen::PixelToPoint(Vec2 pixel) { return {pixel.x, float(height()) - pixel.y}; }
+
+Vec2 Screen::PointToPixel(Vec2 point) { return {point.x, float(height()) - point.y}; }
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// The content check: dangling references are reported with file and row,
+// and the shipped content passes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "TableDir.h"
+#include "data/ContentCheck.h"
+
+namespace game::data::test {
+namespace {
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& fragment) {
+    for (const auto& l : lines)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST(ContentCheck, ReportsEveryDanglingReferenceWithFileAndRow) {
+    TableDir dir;
+    dir.Write("Roles", R"({"RoleData": [
+        {"id": "r1", "string_levelUp": "lv_none", "map_skill": {"1": "s1", "2": "s_none"}, "map_tag": {"1": "vampire", "2": "t_none"}},
+        {"id": "r1"}]})");
+    dir.Write("Skills", R"({"SkillData": [{"id": "s1", "string_type": "攻击"}, {"id": "s2", "string_type": "无此类"}]})");
+    dir.Write("Groups", R"({"ListData": [{"id": "list_1", "map_role": {"1": "r1", "2": "r_none"}}]})");
+    dir.Write("Scenes", R"({"SceneData": [
+        {"id": "w_1_1", "string_next": "w_1_2", "map_enemy": {"a": "r1"}, "map_num": {"a": "2"}, "map_level": {"a": "x"}},
+        {"id": "w_1_2", "string_next": "w_1_9"}]})");
+    dir.Write("Stages", R"({"SceneLevelData": [{"id": "sl_1", "string_scene": "w_1", "int_max": 2, "chat_start": "c_none"}]})");
+    dir.Write("Tags", R"({"TagData": [{"id": "t1", "skill_num": {"1": "s_gone"}}]})");
+    dir.Write("Bogus", R"({"RoleDatas": []})");
+    TableDir::Load();
+    SetSkillClassLookup([](const std::string& type) { return type == "攻击"; });
+    const auto problems = FindContentProblems();
+    SetSkillClassLookup(nullptr);
+
+    const std::string all = Joined(problems);
+    for (const char* fragment :
+         {"Json/Roles.json row 0 (r1): string_levelUp \"lv_none\" names no RoleLevelData row",
+          "Json/Roles.json row 0 (r1): map_skill[2] \"s_none\" names no SkillData row",
+          "Json/Roles.json row 0 (r1): map_tag[2] \"t_none\"", "Json/Roles.json row 1 (r1): duplicate id",
+          "Json/Skills.json row 1 (s2): string_type \"无此类\" names no skill class",
+          "Json/Groups.json row 0 (list_1): map_role[2] \"r_none\" names no RoleData row",
+          "Json/Scenes.json row 0 (w_1_1): map_level[a] \"x\" is not an integer",
+          "Json/Scenes.json row 1 (w_1_2): string_next \"w_1_9\" names no SceneData row",
+          "Json/Stages.json row 0 (sl_1): chat_start \"c_none\" names no ChatData row",
+          "Json/Tags.json row 0 (t1): skill_num[1] \"s_gone\" names no SkillData row",
+          "Json/Bogus.json: unknown table \"RoleDatas\"", "BulletData: no row \"bullet_1\"",
+          "IntervalData: no row \"CommonAtt\"", "DirectionData: no offsets for range 0"})
+        EXPECT_TRUE(HasLine(problems, fragment)) << "missing: " << fragment << "\n" << all;
+    EXPECT_FALSE(HasLine(problems, "map_skill[1]")) << all;
+    EXPECT_FALSE(HasLine(problems, "\"vampire\"")) << all;  // a fixed tag word
+    EXPECT_FALSE(HasLine(problems, "(s1): string_type")) << all;
+}
+
+TEST(ContentCheck, WaveChainsMustEndAndMatchTheStageLength) {
+    TableDir dir;
+    dir.Write("Scenes", R"({"SceneData": [
+        {"id": "a_1_1", "string_next": "a_1_2"}, {"id": "a_1_2", "string_next": "a_1_1"},
+        {"id": "b_1_1", "string_next": "end"}]})");
+    dir.Write("Stages", R"({"SceneLevelData": [
+        {"id": "sa", "string_scene": "a_1", "int_max": 2}, {"id": "sb", "string_scene": "b_1", "int_max": 3},
+        {"id": "sc", "string_scene": "c_1", "int_max": 1}]})");
+    TableDir::Load();
+    const auto problems = FindContentProblems();
+    EXPECT_TRUE(HasLine(problems, "(sa): the waves from \"a_1_1\" loop back")) << Joined(problems);
+    EXPECT_TRUE(HasLine(problems, "(sb): int_max is 3 but the chain of waves has 1")) << Joined(problems);
+    EXPECT_TRUE(HasLine(problems, "(sc): first wave \"c_1_1\" names no SceneData row")) << Joined(problems);
+}
+
+TEST(ContentCheck, AFaultyFileFailsTheCheckWithItsMessage) {
+    TableDir dir;
+    dir.Write("Maps", R"({"MapData": [{"int_level": "two"}]})");
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(out), 1);
+    EXPECT_NE(out.str().find("Json/Maps.json: table \"MapData\", row 0, field \"int_level\""), std::string::npos)
+        << out.str();
+}
+
+// The shipped tables load and refer only to what exists.
+TEST(ContentCheck, ShippedContentPasses) {
+    const std::filesystem::path shipped = std::filesystem::path(WK_SOURCE_ASSETS) / "Json";
+    std::error_code ec;
+    if (std::filesystem::is_empty(shipped, ec) || ec) GTEST_SKIP() << "no shipped tables in " << shipped;
+    TableDir dir;  // restores the catalog afterwards
+    platform::Assets::SetRoot(WK_SOURCE_ASSETS);
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(out), 0) << out.str();
+    RecordProperty("summary", out.str());
+}
+
+}  // namespace
+}  // namespace game::data::test
