@@ -40,6 +40,10 @@ int RunGame(const Options& options, const char*) {
     BootOptions().firstScene = options.scene;
     engine.scenes().LoadScene("Boot");
     engine.Run(options.frames);
+    if (!options.screenshot.empty() && !engine.backend().SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "wallkeeper: could not save the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -17,6 +17,7 @@ int ParseOptions(int argc, char** argv, Options& out) {
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 540x960)");
     cli.add_flag("--check-content", out.checkContent, "Load every table and report dangling references");
+    cli.add_option("--screenshot", out.screenshot, "Save the last frame as a picture (with --frames)");
     cli.add_option("--scene", out.scene, "First scene after boot (default Main)");
 
     auto* profile = cli.add_subcommand("profile", "Look into or reset the saved profile");

@@ -6,6 +6,7 @@
 // has no font, and shares the default picture.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Math.h"

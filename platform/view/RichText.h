@@ -75,11 +75,13 @@ private:
         bool single = true;  // one colour and size: handed to the backend whole
         std::string plain;
         Color color;
+        bool colored = false;
         int size = 0;
         std::vector<Line> lines;
         Vec2 size2;
     };
-    const Cache& Layout(Backend& backend, const std::string& text, const TextStyle& style, float maxWidth);
+    static const Cache& Layout(Cache& cache, Backend& backend, const std::string& text, const TextStyle& style,
+                               float maxWidth);
     Cache _cache;
     Cache _measureCache;
 };
