@@ -483,23 +483,22 @@ std::shared_ptr<T> JsonDataMgr::GetDataById(std::string_view id) {
 
 std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {
     std::vector<DocumentInfo> out;
+    out.reserve(TheStore().data.size());
     for (const auto& doc : TheStore().data) {
-        DocumentInfo info;
+        DocumentInfo& info = out.emplace_back();
         info.file = doc.file;
         info.table = doc.table;
         const Json& table = TableValue(doc);
         info.isArray = table.is_array();
-        if (info.isArray)
-            for (const auto& row : table) {
-                RowInfo r;
-                if (row.is_object())
-                    if (auto it = row.find("id"); it != row.end()) {
-                        r.hasId = true;
-                        r.id = ScalarText(*it);
-                    }
-                info.rows.push_back(std::move(r));
+        if (!info.isArray) continue;
+        info.rows.resize(table.size());
+        for (size_t r = 0; r < table.size(); ++r) {
+            if (!table[r].is_object()) continue;
+            if (auto it = table[r].find("id"); it != table[r].end()) {
+                info.rows[r].hasId = true;
+                info.rows[r].id = ScalarText(*it);
             }
-        out.push_back(std::move(info));
+        }
     }
     return out;
 }

@@ -26,10 +26,9 @@ void BaseStateController::AddState(BaseState* state) {
 }
 
 void BaseStateController::NextState(bool isForce, int i) {
-    const std::string where = gameObject().name;
     if (i == -1) i = IndexOf(curState.Get()) + 1;
     if (states.empty() || i < 0) {
-        platform::Log::Error(where + ": NextState(" + std::to_string(i) + ") on a machine of " +
+        platform::Log::Error(gameObject().name + ": NextState(" + std::to_string(i) + ") on a machine of " +
                              std::to_string(states.size()) +
                              " states; pass -1 for the next state or an index into `states`.");
         return;
@@ -38,7 +37,7 @@ void BaseStateController::NextState(bool isForce, int i) {
 
     BaseState* next = states[static_cast<size_t>(i)].Get();
     if (!next) {
-        platform::Log::Error(where + ": state " + std::to_string(i) + " has been destroyed; the machine stays.");
+        platform::Log::Error(gameObject().name + ": state " + std::to_string(i) + " has been destroyed; the machine stays.");
         return;
     }
     BaseState* current = curState.Get();
