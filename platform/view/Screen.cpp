@@ -1,6 +1,7 @@
 #include "platform/view/Screen.h"
 
 #include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace platform {
 
@@ -12,5 +13,15 @@ SizeI Screen::size() {
 Vec2 Screen::PixelToPoint(Vec2 pixel) { return {pixel.x, float(height()) - pixel.y}; }
 
 Vec2 Screen::PointToPixel(Vec2 point) { return {point.x, float(height()) - point.y}; }
+
+}  // namespace platform
+
+namespace platform {
+
+Backend& Screen::Measurer() {
+    if (Engine* engine = Engine::Instance()) return engine->backend();
+    static HeadlessBackend fallback;
+    return fallback;
+}
 
 }  // namespace platform

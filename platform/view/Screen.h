@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Backend;
+
 class Screen {
 public:
     // The engine's screen size; the design size 720 x 1280 when no engine runs.
@@ -20,6 +22,9 @@ public:
     // Backend pixel (top-left, y down) to screen point (bottom-left, y up), and back.
     [[nodiscard]] static Vec2 PixelToPoint(Vec2 pixel);
     [[nodiscard]] static Vec2 PointToPixel(Vec2 point);
+
+    // The backend that measures texts and pictures: the engine's, or a headless one when no engine runs.
+    [[nodiscard]] static Backend& Measurer();
 };
 
 }  // namespace platform

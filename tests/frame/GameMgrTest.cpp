@@ -6,6 +6,7 @@
 #include "frame/GameMgr.h"
 #include "frame/GameStateMgr.h"
 #include "frame/MonoSingletonInPrefab.h"
+#include "platform/TransformTweens.h"
 #include "support/EngineFixture.h"
 
 using game::GameMgr;
@@ -163,4 +164,22 @@ TEST_F(FrameTest, GameStateMgrTicksGameThenRound) {
     mgr->Init();
     Frames(1);
     EXPECT_THAT(order, ::testing::ElementsAre("game.Init", "round.Init", "game.Loop", "round.Loop"));
+}
+
+TEST_F(FrameTest, EngineClockWorkGoesOnWhileTheGameIsPaused) {
+    Counter* c = MakeCounter();
+    Frames(1);
+    GameMgr::GetMe()->isPause = true;
+    const int loops = c->loops;
+
+    auto* mover = GameObject::Create("mover");
+    bool arrived = false;
+    platform::DoMove(mover->transform(), {6, 0, 0}, 0.5f).OnComplete([&] { arrived = true; });
+    int invoked = 0;
+    c->Invoke("later", 0.2f, [&] { ++invoked; });
+    Frames(40);
+    EXPECT_TRUE(arrived);
+    EXPECT_FLOAT_EQ(mover->transform().position().x, 6);
+    EXPECT_EQ(invoked, 1);
+    EXPECT_EQ(c->loops, loops);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// Tweens of a scene object's transform. The tween's target is the object, so
+// KillTarget(object.Life()) stops them and they end quietly when it is destroyed.
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Tween.h"
+
+namespace platform {
+
+// Moves the object to a world position.
+inline Tween DoMove(Transform& t, Vec3 to, float duration) {
+    Ref<GameObject> object(&t.gameObject());
+    return Engine::Get().tweens().To(
+        object->Life(), [object] { return object ? object->transform().position() : Vec3{}; }, to, duration,
+        [object](Vec3 v) {
+            if (object) object->transform().SetPosition(v);
+        });
+}
+
+// Moves the object to a position relative to its parent.
+inline Tween DoLocalMove(Transform& t, Vec3 to, float duration) {
+    Ref<GameObject> object(&t.gameObject());
+    return Engine::Get().tweens().To(
+        object->Life(), [object] { return object ? object->transform().localPosition : Vec3{}; }, to, duration,
+        [object](Vec3 v) {
+            if (object) object->transform().localPosition = v;
+        });
+}
+
+// Scales the object.
+inline Tween DoScale(Transform& t, Vec3 to, float duration) {
+    Ref<GameObject> object(&t.gameObject());
+    return Engine::Get().tweens().To(
+        object->Life(), [object] { return object ? object->transform().localScale : Vec3{1, 1, 1}; }, to, duration,
+        [object](Vec3 v) {
+            if (object) object->transform().localScale = v;
+        });
+}
+
+// Stops every tween of the object.
+inline int KillTweens(GameObject& object, bool complete = false) {
+    return Engine::Get().tweens().KillTarget(object.Life(), complete);
+}
+
+}  // namespace platform
