@@ -30,7 +30,7 @@ platform::Coroutine BaseState::BeginSequence(platform::Ref<BaseState> state) {
     const long enteredIn = platform::Engine::Get().frameCount();
     co_await platform::Until{[enteredIn] { return platform::Engine::Get().frameCount() > enteredIn; }};
     BaseState* self = state.Get();
-    if (!self) co_return;
+    if (!self || self->IsDestroying()) co_return;
     self->_useTime = 0;
     self->isBegin = true;
     self->Begin(0);

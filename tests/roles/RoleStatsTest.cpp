@@ -1,0 +1,127 @@
+// The damage and bonus arithmetic of a role's record.
+#include <gtest/gtest.h>
+
+#include "roles/RoleStats.h"
+
+using game::data::RoleData;
+namespace rs = game::RoleStats;
+
+namespace {
+
+RoleData Make(int intAtt, int intHealth, int attack = 0, int health = 0) {
+    RoleData d;
+    d.int_att = intAtt;
+    d.int_health = intHealth;
+    d.attack = attack;
+    d.health = health;
+    return d;
+}
+
+TEST(RoleStats, ValuesSumTheirParts) {
+    RoleData d = Make(10, 4, -3, 1);
+    d.attackBuff = 2;
+    d.attackExtra = 5;
+    d.int_coin = 3;
+    d.coin = 2;
+    d.coinBuff = 1;
+    d.int_durability = 6;
+    d.durability = -2;
+    EXPECT_EQ(rs::GetAttack(d), 14);
+    EXPECT_EQ(rs::GetMaxAttack(d), 17);
+    EXPECT_EQ(rs::GetAttackNoBuff(d), 15);
+    EXPECT_EQ(rs::GetHealth(d), 5);
+    EXPECT_EQ(rs::GetAttackAndHealth(d), 19);
+    EXPECT_EQ(rs::GetCoin(d), 6);
+    EXPECT_EQ(rs::GetCoinNoBuff(d), 5);
+    EXPECT_EQ(rs::GetDurability(d), 4);
+}
+
+TEST(RoleStats, OnLevelGrowsTheBaseValues) {
+    RoleData d = Make(10, 4);
+    d.int_coin = 1;
+    d.int_att1 = 2;
+    d.int_coin1 = 3;
+    d.int_health1 = 1;
+    rs::OnLevel(d, 3);
+    EXPECT_EQ(d.int_att, 16);
+    EXPECT_EQ(d.int_coin, 10);
+    EXPECT_EQ(d.int_health, 7);
+    EXPECT_EQ(d.attack, 0);
+}
+
+struct ClearCase {
+    int attackBuff, attack, expectAttack;
+};
+class ClearBuffTest : public ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(ClearBuffTest, BuffRepairsDamageButNeverAboveZero) {
+    const ClearCase c = GetParam();
+    RoleData d = Make(10, 0, c.attack);
+    d.attackBuff = c.attackBuff;
+    d.coinBuff = 4;
+    rs::ClearBuff(d);
+    EXPECT_EQ(d.attack, c.expectAttack);
+    EXPECT_EQ(d.attackBuff, 0);
+    EXPECT_EQ(d.coinBuff, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ClearBuffTest,
+                         ::testing::Values(ClearCase{3, -5, -2}, ClearCase{3, -1, 0}, ClearCase{3, 0, 0},
+                                           ClearCase{0, -5, -5}, ClearCase{-2, -5, -5}));
+
+struct DropCase {
+    const char* name;
+    int intHealth, health, attack, blow;
+    int expectHealth, expectAttack;
+    bool expectAlive;
+};
+class DropHpTest : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(DropHpTest, ShieldFirstThenAttack) {
+    const DropCase c = GetParam();
+    RoleData d = Make(5, c.intHealth, c.attack, c.health);
+    EXPECT_EQ(rs::DropHp(d, c.blow), c.expectAlive) << c.name;
+    EXPECT_EQ(d.health, c.expectHealth) << c.name;
+    EXPECT_EQ(d.attack, c.expectAttack) << c.name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DropHpTest,
+    ::testing::Values(
+        // name, int_health, health, attack, blow -> health, attack, alive
+        DropCase{"shield takes it", 4, 0, 0, 3, -3, 0, true},
+        DropCase{"blow equal to shield", 4, 0, 0, 4, -4, 0, true},
+        DropCase{"overflow lowers attack", 4, 0, 0, 6, -4, -2, true},
+        DropCase{"no shield, whole blow on attack", 0, 0, 0, 3, 0, -3, true},
+        DropCase{"attack reaches exactly zero", 0, 0, 0, 5, 0, -5, false},
+        DropCase{"attack below zero", 0, 0, -1, 7, 0, -8, false},
+        DropCase{"raised shield counts", 2, 3, 0, 5, -2, 0, true},
+        DropCase{"negative blow raises shield", 1, 0, 0, -3, 3, 0, true},
+        // A shield already below its base (a blow earlier) still only gives what is left.
+        DropCase{"spent shield", 4, -4, 0, 2, -4, -2, true}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(RoleStats, SubCurHealthNeverTouchesAttack) {
+    RoleData d = Make(5, 4, -1);
+    EXPECT_EQ(rs::SubCurHealth(d, 3), 0);
+    EXPECT_EQ(d.health, -3);
+    EXPECT_EQ(d.attack, -1);
+    // One left on the shield: a blow of 4 overflows by 3 and empties it.
+    EXPECT_EQ(rs::SubCurHealth(d, 4), 3);
+    EXPECT_EQ(d.health, -4);
+    EXPECT_EQ(rs::GetHealth(d), 0);
+    EXPECT_EQ(d.attack, -1);
+}
+
+TEST(RoleStats, SubCurAttackReportsWhatIsLeft) {
+    RoleData d = Make(5, 9);
+    EXPECT_TRUE(rs::SubCurAttack(d, 4));
+    EXPECT_EQ(d.attack, -4);
+    EXPECT_FALSE(rs::SubCurAttack(d, 1));
+    EXPECT_EQ(d.health, 0);
+}
+
+}  // namespace
