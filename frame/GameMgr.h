@@ -81,6 +81,7 @@ public:
 private:
     void StartTimers();
     void LoadTables();
+    void ConnectCatalog();
 };
 
 }  // namespace game

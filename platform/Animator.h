@@ -61,7 +61,8 @@ public:
     // The playing state's name (the default state before any Play); empty without states.
     [[nodiscard]] const std::string& CurrentState() const;
     [[nodiscard]] bool IsPlaying(std::string_view state) const { return HasState(state) && CurrentState() == state; }
-    // Seconds played in the current state divided by its clip's length (past 1 after the end).
+    // Seconds played in the current state divided by its clip's length: at most 1 for a clip
+    // that does not loop, counting the passes for one that does.
     [[nodiscard]] float NormalizedTime() const;
     // Seconds one pass of the current state takes at its speed.
     [[nodiscard]] float CurrentStateLength() const;

@@ -120,9 +120,13 @@ std::vector<uint8_t> Synth::MakeWav(const Pcm& pcm) {
     const uint32_t dataBytes = uint32_t(pcm.samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    // Tags go in byte by byte (a range insert trips a false overflow warning of g++ 12 at -O3).
+    auto putTag = [&out](const char* tag) {
+        for (const char* c = tag; *c; ++c) out.push_back(static_cast<uint8_t>(*c));
+    };
+    putTag("RIFF");
     PutLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    putTag("WAVEfmt ");
     PutLe(out, 16, 4);                    // size of the format block
     PutLe(out, 1, 2);                     // PCM
     PutLe(out, channels, 2);
@@ -130,7 +134,7 @@ std::vector<uint8_t> Synth::MakeWav(const Pcm& pcm) {
     PutLe(out, rate * channels * 2, 4);   // bytes per second
     PutLe(out, channels * 2, 2);          // bytes per frame
     PutLe(out, 16, 2);                    // bits per sample
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    putTag("data");
     PutLe(out, dataBytes, 4);
     for (int16_t s : pcm.samples) PutLe(out, uint16_t(s), 2);
     return out;

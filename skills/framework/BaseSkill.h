@@ -23,10 +23,10 @@
 #include "data/records/SkillData.h"
 #include "frame/ClassName.h"
 #include "platform/Object.h"
+#include "roles/TipType.h"
 
 namespace game {
 class Hero;
-enum class TipType : int;
 }  // namespace game
 
 namespace game::skill {

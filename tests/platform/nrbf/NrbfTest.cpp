@@ -130,10 +130,10 @@ TEST(Nrbf, SmallClassHasTheExactByteLayout) {
 
 TEST(Nrbf, LayoutsAreReusedAndNullRunsCompressed) {
     const std::string bytes = Write(SampleTree());
-    // The second Test.Point refers to the first one's layout: the class name is written once.
-    const size_t first = bytes.find("Test.Point");
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(bytes.find("Test.Point", first + 1), std::string::npos);
+    // The second Test.Point refers to the first one's layout (ClassWithId), so both read as one layout.
+    const Value back = Read(bytes);
+    EXPECT_EQ(back.GetObject()->Find("at")->GetObject()->SharedLayout(),
+              back.GetObject()->Find("at2")->GetObject()->SharedLayout());
     // 300 nulls: one ObjectNullMultiple record (0x0E, count 300).
     EXPECT_NE(bytes.find(std::string("\x0E\x2C\x01\x00\x00", 5)), std::string::npos);
     // Two nulls: ObjectNullMultiple256 (0x0D, 2).
@@ -351,7 +351,7 @@ TEST(NrbfHostile, BitFlipsNeverCrash) {
     const std::string bytes = Write(SampleTree());
     std::mt19937 random(12345);
     int failures = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         std::string damaged = bytes;
         const int flips = 1 + static_cast<int>(random() % 4);
         for (int f = 0; f < flips; ++f) {

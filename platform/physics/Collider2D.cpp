@@ -1,0 +1,135 @@
+#include "platform/physics/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace platform {
+namespace {
+
+constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
+
+std::uint64_t g_nextId = 0;
+
+struct Axes {
+    Vec2 x, y;
+};
+
+Axes BoxAxes(const WorldShape& s) {
+    const float r = s.rotationDeg * DegToRad;
+    const float c = std::cos(r), n = std::sin(r);
+    return {{c, n}, {-n, c}};
+}
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// A point in the box's own frame (centre at the origin, unrotated).
+Vec2 ToBox(const WorldShape& box, Vec2 p) {
+    const Axes a = BoxAxes(box);
+    const Vec2 d = p - box.center;
+    return {Dot(d, a.x), Dot(d, a.y)};
+}
+
+void SetBounds(WorldShape& s) {
+    if (s.kind == WorldShape::Kind::Circle) {
+        s.minX = s.center.x - s.radius;
+        s.maxX = s.center.x + s.radius;
+        s.minY = s.center.y - s.radius;
+        s.maxY = s.center.y + s.radius;
+        return;
+    }
+    const Axes a = BoxAxes(s);
+    const float ex = std::fabs(a.x.x) * s.halfSize.x + std::fabs(a.y.x) * s.halfSize.y;
+    const float ey = std::fabs(a.x.y) * s.halfSize.x + std::fabs(a.y.y) * s.halfSize.y;
+    s.minX = s.center.x - ex;
+    s.maxX = s.center.x + ex;
+    s.minY = s.center.y - ey;
+    s.maxY = s.center.y + ey;
+}
+
+bool BoxCircle(const WorldShape& box, const WorldShape& circle) {
+    const Vec2 p = ToBox(box, circle.center);
+    const Vec2 nearest{std::clamp(p.x, -box.halfSize.x, box.halfSize.x), std::clamp(p.y, -box.halfSize.y, box.halfSize.y)};
+    const Vec2 d = p - nearest;
+    return Dot(d, d) <= circle.radius * circle.radius;
+}
+
+bool BoxBox(const WorldShape& a, const WorldShape& b) {
+    const Axes aa = BoxAxes(a), ba = BoxAxes(b);
+    const Vec2 d = b.center - a.center;
+    const Vec2 axes[4] = {aa.x, aa.y, ba.x, ba.y};
+    for (const Vec2& u : axes) {
+        const float ra = a.halfSize.x * std::fabs(Dot(aa.x, u)) + a.halfSize.y * std::fabs(Dot(aa.y, u));
+        const float rb = b.halfSize.x * std::fabs(Dot(ba.x, u)) + b.halfSize.y * std::fabs(Dot(ba.y, u));
+        if (std::fabs(Dot(d, u)) > ra + rb) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+    using K = WorldShape::Kind;
+    if (a.kind == K::Circle && b.kind == K::Circle) {
+        const Vec2 d = a.center - b.center;
+        const float r = a.radius + b.radius;
+        return Dot(d, d) <= r * r;
+    }
+    if (a.kind == K::Box && b.kind == K::Box) return BoxBox(a, b);
+    return a.kind == K::Box ? BoxCircle(a, b) : BoxCircle(b, a);
+}
+
+bool ShapeContains(const WorldShape& s, Vec2 p) {
+    if (s.kind == WorldShape::Kind::Circle) {
+        const Vec2 d = p - s.center;
+        return Dot(d, d) <= s.radius * s.radius;
+    }
+    const Vec2 local = ToBox(s, p);
+    return std::fabs(local.x) <= s.halfSize.x && std::fabs(local.y) <= s.halfSize.y;
+}
+
+void Collider2D::Awake() { _id = ++g_nextId; }
+
+void Collider2D::OnEnable() { Physics2D::Add(*this); }
+
+void Collider2D::OnDisable() { Physics2D::Remove(*this); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parentObject())
+        for (Rigidbody2D* body : o->GetComponents<Rigidbody2D>())
+            if (body->enabled()) return body;
+    return nullptr;
+}
+
+bool Collider2D::OverlapPoint(Vec2 world) const { return ShapeContains(Shape(), world); }
+
+bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesOverlap(Shape(), other.Shape()); }
+
+WorldShape BoxCollider2D::Shape() const {
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    WorldShape s;
+    s.kind = WorldShape::Kind::Box;
+    s.center = t.TransformPoint({offset.x, offset.y, 0}).XY();
+    s.halfSize = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
+    s.rotationDeg = t.worldRotationZ();
+    SetBounds(s);
+    return s;
+}
+
+WorldShape CircleCollider2D::Shape() const {
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    WorldShape s;
+    s.kind = WorldShape::Kind::Circle;
+    s.center = t.TransformPoint({offset.x, offset.y, 0}).XY();
+    s.radius = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    SetBounds(s);
+    return s;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+// Shapes in the world's x-y plane that take taps and report trigger contacts.
+//
+// Contents
+//   ITriggerHandler  - what a component implements to hear of trigger contacts
+//   Collider2D       - shared base: offset, isTrigger, world shape, point and overlap tests
+//   BoxCollider2D    - a rectangle (turns with its object)
+//   CircleCollider2D - a circle
+//
+// Pointer taps reach colliders through the main camera (see Input). Trigger
+// contacts are found once per frame by Physics2D: a pair of overlapping
+// colliders of which at least one is a trigger and at least one belongs to a
+// Rigidbody2D (on its object or a parent) gets OnTriggerEnter2D when they start
+// to overlap, OnTriggerStay2D each following frame, and OnTriggerExit2D when
+// they part, or when one of them is disabled or destroyed.
+#include <cstdint>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace platform {
+
+class Collider2D;
+class Rigidbody2D;
+
+class ITriggerHandler {
+public:
+    virtual ~ITriggerHandler() = default;
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+};
+
+// A collider's shape in world space.
+struct WorldShape {
+    enum class Kind { Box, Circle };
+    Kind kind = Kind::Box;
+    Vec2 center;
+    Vec2 halfSize;          // box
+    float rotationDeg = 0;  // box, counter-clockwise
+    float radius = 0;       // circle
+    // Axis-aligned bounds.
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+class Collider2D : public Component {
+public:
+    Vec2 offset;
+    bool isTrigger = false;
+
+    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr.
+    [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+    [[nodiscard]] virtual WorldShape Shape() const = 0;
+    [[nodiscard]] bool OverlapPoint(Vec2 world) const;
+    [[nodiscard]] bool Overlaps(const Collider2D& other) const;
+    // A stable number in creation order (contacts are reported in this order).
+    [[nodiscard]] std::uint64_t id() const { return _id; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::uint64_t _id = 0;
+};
+
+class BoxCollider2D final : public Collider2D {
+public:
+    Vec2 size{1, 1};
+    [[nodiscard]] WorldShape Shape() const override;
+    [[nodiscard]] std::string ClassName() const override { return "BoxCollider2D"; }
+};
+
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius = 0.5f;
+    [[nodiscard]] WorldShape Shape() const override;
+    [[nodiscard]] std::string ClassName() const override { return "CircleCollider2D"; }
+};
+
+// Whether two world shapes overlap (touching counts).
+[[nodiscard]] bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
+[[nodiscard]] bool ShapeContains(const WorldShape& shape, Vec2 point);
+
+}  // namespace platform

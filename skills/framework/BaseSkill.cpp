@@ -1,0 +1,150 @@
+#include "skills/framework/BaseSkill.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "data/records/RoleData.h"
+#include "frame/GameRandom.h"
+#include "skills/framework/Prophecy.h"
+#include "skills/framework/RoleLink.h"
+#include "skills/framework/SkillController.h"
+
+namespace game::skill {
+
+namespace {
+constexpr TipType kTipNone = TipType::None;
+constexpr int kShowState = 2;  // the role state that plays the owner's act
+}  // namespace
+
+// ---- hooks ------------------------------------------------------------------------
+
+void BaseSkill::Delete() { platform::GameObject::Destroy(&gameObject()); }
+
+Hero* BaseSkill::GetTarget() {
+    Hero* owner = role.Get();
+    if (owner && RoleLink::CampOf(*owner) == Camp::Red) return RoleLink::PlayerWall();
+
+    const std::vector<platform::Ref<Hero>> reds = RoleLink::Reds();
+    if (reds.empty()) return nullptr;
+    std::vector<Hero*> candidates;
+    for (const auto& ref : reds)
+        if (Hero* e = ref.Get(); e && !RoleLink::IsDead(*e) && RoleLink::AttackOf(*e) > 0) candidates.push_back(e);
+    if (candidates.empty())
+        for (const auto& ref : reds)
+            if (Hero* e = ref.Get(); e && !RoleLink::IsDead(*e)) candidates.push_back(e);
+    if (!candidates.empty()) return candidates[GameRandom::Range(0, static_cast<int>(candidates.size()))];
+    return reds.front().Get();
+}
+
+bool BaseSkill::DealDamage(int& /*damage*/, Hero* /*hero*/) { return true; }
+
+bool BaseSkill::CanDeal() {
+    const Hero* owner = role.Get();
+    return RoleLink::Exists(owner) && !RoleLink::IsDead(*owner);
+}
+
+void BaseSkill::Deal(float& /*value*/) {}
+
+void BaseSkill::Show() {
+    Hero* owner = role.Get();
+    if (!RoleLink::Exists(owner)) return;
+    RoleLink::AddTip(*owner, data ? data->string_name : std::string(), kTipNone, 0);
+    RoleLink::PlayShow(*owner);
+}
+
+// ---- services ---------------------------------------------------------------------
+
+int BaseSkill::GetRange() {
+    const int area = data ? data->int_area : 0;
+    if (area <= 0) return area;
+    const SkillController* owner = Controller();
+    return area + rangeEx + (owner ? owner->GetRange() : 0);
+}
+
+std::vector<platform::Ref<Hero>> BaseSkill::GetTargets() {
+    Hero* owner = role.Get();
+    if (owner && RoleLink::CampOf(*owner) == Camp::Red) return {platform::Ref<Hero>(RoleLink::PlayerWall())};
+    return RoleLink::Reds();
+}
+
+void BaseSkill::Loop(float t) {
+    _useTime -= t;
+    if (_useTime > 0) return;
+    // Keep the handle: Show may destroy this skill's object (it is freed only at the end of the frame).
+    platform::Ref<SkillController> owner = _controller;
+    Show();
+    if (SkillController* c = owner.Get()) {
+        auto& queue = c->doList;
+        auto it = std::find_if(queue.begin(), queue.end(), [this](const auto& s) { return s.Raw() == this; });
+        if (it != queue.end()) queue.erase(it);
+        c->cur = queue.empty() ? platform::Ref<BaseSkill>() : queue.front();
+    }
+}
+
+bool BaseSkill::StartDeal(float t) {
+    const Hero* owner = role.Get();
+    if (!RoleLink::Exists(owner) || RoleLink::IsDead(*owner) || !CanDeal()) return false;
+    Deal();
+    SkillController* c = _controller.Get();
+    if (!c) return false;  // the effect happened; with no controller left there is no queue to show it in
+    if (c->doList.empty()) _useTime = t;
+    c->doList.emplace_back(this);
+    return true;
+}
+
+float BaseSkill::Random(float min, float max) {
+    if (SkillController* c = Controller(); c && c->Get<预言>()) return 0;
+    return GameRandom::Range(min, max);
+}
+
+data::RoleRecord BaseSkill::GetRoleData(const std::string& id, Hero* target, int level) {
+    data::RoleRecord record = data::DataMgr::GetRoleData(id, level);
+    if (!record || !RoleLink::Exists(target)) return record;
+    if (const data::RoleData* old = RoleLink::DataOf(*target)) {
+        record->coin = old->coin;
+        record->attackExtra = old->attackExtra;
+        record->skillExtras = old->skillExtras;
+    }
+    return record;
+}
+
+SkillController* BaseSkill::Controller() const { return _controller.Get(); }
+
+// ---- parameters -------------------------------------------------------------------
+
+std::string BaseSkill::Param(int n) const {
+    if (!data) return {};
+    const std::string* text = data->map_num.Get(n);
+    return text ? *text : std::string();
+}
+
+int BaseSkill::ParamInt(int n) const {
+    const std::string text = Param(n);
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first < last && *first == ' ') ++first;
+    if (first < last && *first == '+') ++first;
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() ? value : 0;
+}
+
+float BaseSkill::ParamFloat(int n) const {
+    const std::string text = Param(n);
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first < last && *first == ' ') ++first;
+    if (first < last && *first == '+') ++first;
+    float value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() ? value : 0;
+}
+
+// ---- lifecycle --------------------------------------------------------------------
+
+void BaseSkill::OnDestroy() {
+    if (SkillController* c = _controller.Get()) c->Remove(this);
+}
+
+}  // namespace game::skill

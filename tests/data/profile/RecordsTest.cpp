@@ -1,0 +1,134 @@
+// The saved records survive the save format exactly: map order, absent and empty collections,
+// Chinese text, every field.
+#include <gtest/gtest.h>
+
+#include "data/profile/ProfileFixture.h"
+#include "data/profile/SaveFormat.h"
+#include "platform/nrbf/Collections.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+
+namespace game::data::test {
+namespace {
+
+namespace nrbf = platform::nrbf;
+
+template <class T>
+T ThroughBytes(const T& record) {
+    T back;
+    FromNrbf(nrbf::Read(nrbf::Write(ToNrbf(record))), back);
+    return back;
+}
+
+TEST(ProfileRecords, FullProfileRoundTripsExactly) {
+    const GameData profile = FullProfile();
+    const GameData back = ThroughBytes(profile);
+    EXPECT_EQ(back, profile);
+    // Map order is the stored order, not sorted.
+    ASSERT_TRUE(back.rankRewards);
+    EXPECT_EQ(back.rankRewards->begin()->first, "rank_7_1");
+    EXPECT_TRUE(back.cardsRateUp && back.cardsRateUp->empty());
+    EXPECT_FALSE(back.chats);
+    EXPECT_FALSE(back.malls->at("gold1").date);
+}
+
+TEST(ProfileRecords, DefaultProfileKeepsEveryCollectionAbsent) {
+    const GameData back = ThroughBytes(GameData{});
+    EXPECT_EQ(back, GameData{});
+    EXPECT_FALSE(back.cards);
+    EXPECT_FALSE(back.groups);
+    EXPECT_FALSE(back.date);
+}
+
+TEST(ProfileRecords, SettingsAndSnapshotsRoundTrip) {
+    SettingData settings;
+    settings.music = 0.3f;
+    settings.sound = 1.0f;
+    settings.language = "zh-CN";
+    settings.idleMode = true;
+    EXPECT_EQ(ThroughBytes(settings), settings);
+
+    const PvpData pvp = SamplePvp();
+    const PvpData back = ThroughBytes(pvp);
+    EXPECT_EQ(back, pvp);
+    EXPECT_EQ(back.levels->begin()->first, 7);
+    EXPECT_FALSE(back.levels->at(7).graveyards);
+    EXPECT_EQ(ThroughBytes(PvpData{}), PvpData{});
+}
+
+TEST(ProfileRecords, ClassesAreWrittenWithTheirFullNamesInFieldOrder) {
+    const nrbf::Value value = nrbf::Read(nrbf::Write(ToNrbf(FullProfile())));
+    const nrbf::ClassObject& root = *value.GetObject();
+    EXPECT_EQ(root.Name(), "Game.Data.GameData");
+    EXPECT_EQ(root.Library(), kSaveLibrary);
+    const std::vector<std::string> fields{"gold",          "diamond",    "testPvpReward", "date",       "cards",
+                                          "scenes",        "malls",      "cardsRateUp",   "chats",      "curSceneLevel",
+                                          "adventureLevel", "curGroupId", "groups",        "isRebirth",  "isRewardDouble",
+                                          "isLockPvp",     "oldStar",    "rankStar",      "seasonReward", "rankRewards",
+                                          "isGuide"};
+    EXPECT_EQ(root.Layout().memberNames, fields);
+    const auto cards = nrbf::ReadDictionary(*root.Find("cards"), "cards");
+    EXPECT_EQ(cards.front().second.GetObject()->Name(), "Game.Data.CardData");
+
+    const nrbf::Value pvp = nrbf::Read(nrbf::Write(ToNrbf(SamplePvp())));
+    const auto levels = nrbf::ReadDictionary(*pvp.GetObject()->Find("levels"), "levels");
+    const auto roles = nrbf::ReadList(*levels.front().second.GetObject()->Find("roles"), "roles");
+    const nrbf::ClassObject& camp = *roles.front().GetObject()->Find("camp")->GetObject();
+    EXPECT_EQ(camp.Name(), "Game.Camp");
+    EXPECT_TRUE(camp.IsValueType());
+    EXPECT_EQ(camp.Find("value__")->AsInt32(), 2);
+}
+
+TEST(ProfileRecords, ReadingChecksClassesAndMemberTypes) {
+    GameData out;
+    // Another class at the root.
+    EXPECT_THROW(FromNrbf(ToNrbf(SettingData{}), out), nrbf::FormatError);
+    // A member of the right name and the wrong type.
+    const nrbf::Value wrong =
+        nrbf::ClassBuilder("Game.Data.GameData", std::string(kSaveLibrary))
+            .Add("gold", nrbf::MemberType::String(), nrbf::Value::String("a lot"))
+            .BuildValue();
+    try {
+        FromNrbf(wrong, out);
+        FAIL() << "no error";
+    } catch (const nrbf::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("Game.Data.GameData.gold"), std::string::npos) << e.what();
+    }
+    // A dictionary whose values are of another class.
+    const nrbf::Type text = nrbf::Type::String();
+    const nrbf::Value cards = nrbf::MakeDictionary(text, text, {{nrbf::Value::String("k"), nrbf::Value::String("v")}});
+    const nrbf::Value badCards = nrbf::ClassBuilder("Game.Data.GameData", std::string(kSaveLibrary))
+                                     .Add("cards", nrbf::MemberType::Object(), cards)
+                                     .BuildValue();
+    EXPECT_THROW(FromNrbf(badCards, out), nrbf::FormatError);
+    // A key that appears twice.
+    const nrbf::Value twice = nrbf::MakeDictionary(
+        text, nrbf::Type::Primitive(nrbf::PrimitiveType::Int32),
+        {{nrbf::Value::String("k"), nrbf::Value::Int32(1)}, {nrbf::Value::String("k"), nrbf::Value::Int32(2)}});
+    const nrbf::Value badRewards = nrbf::ClassBuilder("Game.Data.GameData", std::string(kSaveLibrary))
+                                       .Add("rankRewards", nrbf::MemberType::Object(), twice)
+                                       .BuildValue();
+    EXPECT_THROW(FromNrbf(badRewards, out), nrbf::FormatError);
+}
+
+TEST(ProfileRecords, MissingMembersKeepTheirDefaults) {
+    // An older file without some fields reads with those fields at their defaults.
+    const nrbf::Value old = nrbf::ClassBuilder("Game.Data.GameData", std::string(kSaveLibrary))
+                                .Add("gold", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32),
+                                     nrbf::Value::Int32(77))
+                                .BuildValue();
+    GameData out;
+    FromNrbf(old, out);
+    EXPECT_EQ(out.gold, 77);
+    EXPECT_FALSE(out.rankRewards);
+}
+
+TEST(ProfileRecords, CampValuesOutsideTheEnumAreRefused) {
+    PvpData pvp = SamplePvp();
+    pvp.levels->at(7).roles[0].camp = static_cast<Camp>(9);
+    PvpData out;
+    EXPECT_THROW(FromNrbf(nrbf::Read(nrbf::Write(ToNrbf(pvp))), out), nrbf::FormatError);
+}
+
+}  // namespace
+}  // namespace game::data::test
