@@ -1,19 +1,75 @@
-// The first screen until the main menu exists: a camera, a few sprites and a
-// Chinese label, so a window shows the game is alive.
+// The first screen until the main menu exists: the wall's defenders standing
+// on a strip of board cells, with the game's title and a line of Chinese text,
+// so a window shows the game is alive.
+#include <string>
+#include <vector>
+
 #include "app/GameApp.h"
+#include "frame/Rotate.h"
 #include "platform/Object.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
+#include "platform/view/SpriteRenderer.h"
 
 namespace game::app {
+namespace {
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
 
-void RegisterMainPlaceholder() {
-    platform::SceneManager::RegisterScene("Main", [](platform::Scene&) {
-        auto* cam = platform::GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform().localPosition = {0, 0, -10};
-        cam->AddComponent<platform::Camera>();
-    });
+platform::Text* Label(GameObject* canvas, const std::string& name, const std::string& text, int size, Vec2 at,
+                      Vec2 box) {
+    auto* o = GameObject::Create(name, &canvas->transform());
+    auto* label = o->AddComponent<platform::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->rectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
+    return label;
 }
+
+void BuildMain(platform::Scene&) {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {0, 0, -10};
+    cam->AddComponent<platform::Camera>()->backgroundColor = platform::Color::Rgb(0x2b3a55);
+
+    // A strip of cells in the board's checkerboard, with three defenders on it.
+    auto* board = GameObject::Create("Board");
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -1; y <= 0; ++y) {
+            auto* cell = GameObject::Create("Cell", &board->transform());
+            cell->transform().localPosition = {x * 1.0f, y * 1.0f - 0.5f};
+            auto* sprite = cell->AddComponent<platform::SpriteRenderer>();
+            sprite->sprite = ((x + y) & 1) ? "Images/Cell/Dark" : "Images/Cell/Light";
+            sprite->size = {1, 1};
+        }
+    const std::vector<std::string> roles = {"弓手", "枪兵", "农夫"};
+    for (size_t i = 0; i < roles.size(); ++i) {
+        auto* role = GameObject::Create(roles[i], &board->transform());
+        role->transform().localPosition = {(static_cast<float>(i) - 1) * 1.5f, 0};
+        auto* sprite = role->AddComponent<platform::SpriteRenderer>();
+        sprite->sprite = "Images/Role/" + roles[i];
+        sprite->size = {0.9f, 1.1f};
+        sprite->sortingOrder = 10;
+    }
+    auto* coin = GameObject::Create("Coin");
+    coin->transform().localPosition = {0, 2.2f};
+    auto* coinSprite = coin->AddComponent<platform::SpriteRenderer>();
+    coinSprite->sprite = "Images/切图/货币/银币";
+    coinSprite->size = {0.6f, 0.6f};
+    coin->AddComponent<Rotate>();
+
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    Label(canvas, "Title", "守护城墙", 72, {0, 420}, {640, 120});
+    Label(canvas, "Subtitle", "Wallkeeper", 32, {0, 340}, {640, 60});
+    Label(canvas, "Hint", "商店、卡组与冒险正在筑造中……", 30, {0, -420}, {660, 60});
+}
+}  // namespace
+
+void RegisterMainPlaceholder() { platform::SceneManager::RegisterScene("Main", BuildMain); }
 
 }  // namespace game::app

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/Pictures.h"
 #include "frame/ClassName.h"
 #include "frame/Loader.h"
 #include "platform/Engine.h"
@@ -31,6 +32,7 @@ void RegisterMainPlaceholder();
 void RegisterContent() {
     platform::SceneManager::RegisterScene("Boot", BuildBoot);
     RegisterMainPlaceholder();
+    RegisterPictureMakers();
 }
 
 }  // namespace game::app

@@ -9,23 +9,24 @@
 namespace game {
 namespace {
 using Clock = std::chrono::steady_clock;
-std::map<std::string, Clock::time_point>& Starts() {
-    static std::map<std::string, Clock::time_point> starts;
-    return starts;
-}
 }  // namespace
 
-void TimeKeeper::Start(const std::string& key) { Starts()[key] = Clock::now(); }
+std::map<std::string, std::chrono::steady_clock::time_point>& TimeKeeper::Timers() {
+    static std::map<std::string, Clock::time_point> timers;
+    return timers;
+}
+
+void TimeKeeper::Start(const std::string& key) { Timers()[key] = Clock::now(); }
 
 void TimeKeeper::End(const std::string& key) {
-    auto& starts = Starts();
-    auto it = starts.find(key);
-    if (it == starts.end()) return;
+    auto& timers = Timers();
+    auto it = timers.find(key);
+    if (it == timers.end()) return;
+    // The entry stays: a later End of the same key measures from the same start.
     const double seconds = std::chrono::duration<double>(Clock::now() - it->second).count();
-    starts.erase(it);
     if (!enabled) return;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, " %.4fs", seconds);
+    std::snprintf(buffer, sizeof buffer, ":%.4f", seconds);
     platform::Log::Info(key + buffer);
 }
 

@@ -89,13 +89,14 @@ void Coroutine::promise_type::NestedAwaiter::await_resume() {
 CoroutineRunner::CoroutineRunner() = default;
 
 CoroutineRunner::~CoroutineRunner() {
+    _closing = true;  // frames destroyed here may try to start new sequences
     ++_ticking;  // no sweeping while the frames are destroyed
     for (size_t i = 0; i < _tasks.size(); ++i) EndTask(*_tasks[i]);
     --_ticking;
 }
 
 CoroutineId CoroutineRunner::Start(WeakLife owner, Coroutine sequence) {
-    if (!sequence.Valid()) return {};
+    if (!sequence.Valid() || _closing) return {};
     if (!IsAlive(owner)) {
         Log::Warning("A timed sequence was started for an owner that no longer exists; it does not run.");
         return {};

@@ -181,6 +181,7 @@ private:
     std::uint64_t _nextId = 0;
     std::uint64_t _ticks = 0;
     int _ticking = 0;  // > 0 while Tick walks _tasks
+    bool _closing = false;
     FrameClock _clock;
 };
 

@@ -7,7 +7,8 @@
 namespace game {
 
 void BaseState::Awake() {
-    if (!controller) controller = platform::Ref<BaseStateController>(gameObject().GetComponentInParent<BaseStateController>());
+    if (!controller)
+        controller = platform::Ref<BaseStateController>(gameObject().GetComponentInParent<BaseStateController>());
 }
 
 void BaseState::Start() {

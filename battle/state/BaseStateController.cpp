@@ -37,7 +37,8 @@ void BaseStateController::NextState(bool isForce, int i) {
 
     BaseState* next = states[static_cast<size_t>(i)].Get();
     if (!next) {
-        platform::Log::Error(gameObject().name + ": state " + std::to_string(i) + " has been destroyed; the machine stays.");
+        platform::Log::Error(gameObject().name + ": state " + std::to_string(i) +
+                             " has been destroyed; the machine stays.");
         return;
     }
     BaseState* current = curState.Get();

@@ -317,6 +317,7 @@ nrbf::Value ToNrbf(const GameData& d) {
 }
 
 void FromNrbf(const nrbf::Value& value, GameData& d) {
+    const nrbf::DecodeBudget budget;  // shared nodes of a hostile file cannot multiply
     const nrbf::ObjectReader r(value, kGameDataClass);
     r.Int32("gold", d.gold);
     r.Int32("diamond", d.diamond);

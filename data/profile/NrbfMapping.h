@@ -3,7 +3,6 @@
 // and lists, and their checked readers. Used by the record .cpp files only.
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "data/OrderedMap.h"
@@ -34,6 +33,7 @@ inline std::string ReadText(const nrbf::Value& v, const std::string& where, bool
     }
     if (v.GetKind() != nrbf::Value::Kind::String)
         throw nrbf::FormatError(where + ": expected String, found " + v.Describe());
+    nrbf::DecodeBudget::SpendText(v.Text().size(), where);
     return v.Text();
 }
 

@@ -130,6 +130,7 @@ nrbf::Value ToNrbf(const PvpData& d) {
 }
 
 void FromNrbf(const nrbf::Value& value, PvpData& d) {
+    const nrbf::DecodeBudget budget;  // shared nodes of a hostile file cannot multiply
     const nrbf::ObjectReader r(value, kPvpDataClass);
     DecodeMap(r, "levels", d.levels, ReadInt32, DecodeLevel);
 }

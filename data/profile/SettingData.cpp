@@ -18,6 +18,7 @@ nrbf::Value ToNrbf(const SettingData& d) {
 }
 
 void FromNrbf(const nrbf::Value& value, SettingData& d) {
+    const nrbf::DecodeBudget budget;  // shared nodes of a hostile file cannot multiply
     const nrbf::ObjectReader r(value, kSettingDataClass);
     r.Single("music", d.music);
     r.Single("sound", d.sound);

@@ -94,6 +94,37 @@ Value MakeList(const Type& element, std::vector<Value> items) {
     return list.BuildValue();
 }
 
+// --- DecodeBudget -------------------------------------------------------------------------------
+
+DecodeBudget*& DecodeBudget::Current() {
+    thread_local DecodeBudget* current = nullptr;
+    return current;
+}
+
+DecodeBudget::DecodeBudget(uint64_t maxEntries, uint64_t maxTextBytes)
+    : _owner(Current() == nullptr), _maxEntries(maxEntries), _maxText(maxTextBytes) {
+    if (_owner) Current() = this;
+}
+
+DecodeBudget::~DecodeBudget() {
+    if (_owner) Current() = nullptr;
+}
+
+void DecodeBudget::SpendEntries(uint64_t count, std::string_view where) {
+    DecodeBudget* b = Current();
+    if (b == nullptr) return;
+    b->_entries += count;
+    if (b->_entries > b->_maxEntries)
+        throw FormatError(std::string(where) + ": more entries than the reader allows");
+}
+
+void DecodeBudget::SpendText(uint64_t bytes, std::string_view where) {
+    DecodeBudget* b = Current();
+    if (b == nullptr) return;
+    b->_text += bytes;
+    if (b->_text > b->_maxText) throw FormatError(std::string(where) + ": more text than the reader allows");
+}
+
 Entries ReadDictionary(const Value& value, std::string_view where) {
     const std::string at(where);
     if (value.GetKind() != Value::Kind::Class || !IsGeneric(value.GetObject()->Name(), kDictionary))
@@ -105,6 +136,7 @@ Entries ReadDictionary(const Value& value, std::string_view where) {
     if (pairs->GetKind() != Value::Kind::Array)
         throw FormatError(at + ": KeyValuePairs is " + pairs->Describe() + ", not an array");
     const auto& items = pairs->GetArray()->Items();
+    DecodeBudget::SpendEntries(items.size(), where);
     entries.reserve(items.size());
     for (const Value& item : items) {
         if (item.GetKind() != Value::Kind::Class || !IsGeneric(item.GetObject()->Name(), kKeyValuePair))
@@ -137,6 +169,7 @@ std::vector<Value> ReadList(const Value& value, std::string_view where) {
     if (count < 0 || static_cast<size_t>(count) > all.size())
         throw FormatError(at + ": List._size " + std::to_string(count) + " does not fit its " +
                           std::to_string(all.size()) + " slots");
+    DecodeBudget::SpendEntries(static_cast<uint64_t>(count), where);
     return {all.begin(), all.begin() + count};
 }
 
@@ -146,6 +179,7 @@ ObjectReader::ObjectReader(const Value& value, std::string_view className) {
     if (value.GetKind() != Value::Kind::Class || value.GetObject()->Name() != className)
         throw FormatError("expected " + std::string(className) + ", found " + value.Describe());
     _object = value.GetObject().get();
+    DecodeBudget::SpendEntries(1, className);
 }
 
 std::string ObjectReader::Where(std::string_view member) const { return _object->Name() + "." + std::string(member); }
@@ -182,6 +216,7 @@ void ObjectReader::OptionalString(std::string_view member, std::optional<std::st
     }
     if (v->GetKind() != Value::Kind::String)
         throw FormatError(Where(member) + ": expected String, found " + v->Describe());
+    DecodeBudget::SpendText(v->Text().size(), Where(member));
     out = v->Text();
 }
 

@@ -6,6 +6,7 @@
 // structs with the members key and value), entries in insertion order. A dictionary that never held an
 // entry has no KeyValuePairs and a HashSize of 0. List<T> is written with its fields _items (an array),
 // _size and _version.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,30 @@ using Entries = std::vector<std::pair<Value, Value>>;
 [[nodiscard]] Entries ReadDictionary(const Value& value, std::string_view where);
 // The first _size items of a serialized List. Throws FormatError when `value` is not a list.
 [[nodiscard]] std::vector<Value> ReadList(const Value& value, std::string_view where);
+
+// Bounds what typed reading copies out of one tree. A node the tree shares is copied once per use, so a
+// small hostile file could otherwise make typed reading build far more than the file holds. While a
+// budget lives (on this thread), dictionary and list entries, objects and string bytes read through the
+// functions here count against it; the first budget made is the one that counts, nested ones add nothing.
+class DecodeBudget {
+public:
+    explicit DecodeBudget(uint64_t maxEntries = 1u << 16, uint64_t maxTextBytes = 16u << 20);
+    ~DecodeBudget();
+    DecodeBudget(const DecodeBudget&) = delete;
+    DecodeBudget& operator=(const DecodeBudget&) = delete;
+
+    // Throw FormatError once the live budget is spent.
+    static void SpendEntries(uint64_t count, std::string_view where);
+    static void SpendText(uint64_t bytes, std::string_view where);
+
+private:
+    static DecodeBudget*& Current();
+    bool _owner;
+    uint64_t _maxEntries;
+    uint64_t _maxText;
+    uint64_t _entries = 0;
+    uint64_t _text = 0;
+};
 
 // Typed reading of a class object's members, with messages that name the class and the member.
 class ObjectReader {

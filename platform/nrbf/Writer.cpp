@@ -133,7 +133,7 @@ private:
     // --- Records ---
 
     void EnsureLibrary(const std::string& library) {
-        if (library.empty() || library == kSystemLibrary || _libraries.contains(library)) return;
+        if (library.empty() || _libraries.contains(library)) return;
         const int32_t id = NewId();
         _libraries.emplace(library, id);
         Byte(RecordType::BinaryLibrary);
@@ -145,8 +145,8 @@ private:
 
     void EnsureLibraries(const MemberType& type) {
         if (type.binary == BinaryType::Class) {
-            if (type.library.empty() || type.library == kSystemLibrary)
-                throw WriteError("class type " + type.className + " needs a library");
+            // A Class declaration always names a library record, even one for the core library.
+            if (type.library.empty()) throw WriteError("class type " + type.className + " needs a library");
             EnsureLibrary(type.library);
         }
     }

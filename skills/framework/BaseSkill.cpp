@@ -64,7 +64,7 @@ int BaseSkill::GetRange() {
 
 std::vector<platform::Ref<Hero>> BaseSkill::GetTargets() {
     Hero* owner = role.Get();
-    if (owner && RoleLink::CampOf(*owner) == Camp::Red) return {platform::Ref<Hero>(RoleLink::PlayerWall())};
+    if (owner && RoleLink::CampOf(*owner) == Camp::Red) return {RoleLink::RefOf(RoleLink::PlayerWall())};
     return RoleLink::Reds();
 }
 
@@ -115,7 +115,8 @@ SkillController* BaseSkill::Controller() const { return _controller.Get(); }
 
 std::string BaseSkill::Param(int n) const {
     if (!data) return {};
-    const std::string* text = data->map_num.Get(n);
+    if (!data->map_num) return {};
+    const std::string* text = data->map_num->Get(n);
     return text ? *text : std::string();
 }
 

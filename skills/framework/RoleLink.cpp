@@ -1,26 +1,62 @@
 #include "skills/framework/RoleLink.h"
 
-#include "data/records/RoleData.h"
-
-// Until the role classes exist the framework sees no roles at all.
-#if !__has_include("roles/Hero.h")
+#if __has_include("battle/state/RoleStateController.h")
+#include "roles/RoleStateController.h"
+#define WK_ROLE_MACHINE 1
+#endif
+#include "roles/Hero.h"
+#include "roles/RoleHooks.h"
+#include "roles/RoleMgr.h"
+#include "roles/RoleStateIndex.h"
+#include "roles/RoleStats.h"
+#include "roles/Wall.h"
+#include "skills/framework/SkillController.h"
 
 namespace game::skill::RoleLink {
 
-bool Exists(const Hero*) { return false; }
-bool IsDead(const Hero&) { return true; }
-Camp CampOf(const Hero&) { return Camp::None; }
-data::RoleData* DataOf(const Hero&) { return nullptr; }
-SkillController* SkillsOf(const Hero&) { return nullptr; }
-Vector2Int CellOf(const Hero&) { return {-1, -1}; }
-int AttackOf(const Hero&) { return 0; }
-Hero* PlayerWall() { return nullptr; }
-Hero* Boss() { return nullptr; }
-std::vector<platform::Ref<Hero>> Reds() { return {}; }
-void AddTip(Hero&, const std::string&, TipType, int) {}
-void AddTip(Hero&, int, TipType, int) {}
-void PlayShow(Hero&) {}
+bool Exists(const Hero* hero) { return hero && hero->IsAliveNow() && !hero->IsDestroying(); }
+
+platform::Ref<Hero> RefOf(Hero* hero) { return platform::Ref<Hero>(hero); }
+
+bool IsDead(const Hero& hero) { return hero.isDead; }
+
+Camp CampOf(const Hero& hero) { return hero.camp; }
+
+data::RoleData* DataOf(const Hero& hero) { return hero.data.get(); }
+
+SkillController* SkillsOf(const Hero& hero) { return hero.skill.Get(); }
+
+Vector2Int CellOf(const Hero& hero) { return hero.cell; }
+
+int AttackOf(const Hero& hero) { return hero.data ? RoleStats::GetAttack(*hero.data) : 0; }
+
+Hero* PlayerWall() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    return mgr ? mgr->wall.Get() : nullptr;
+}
+
+Hero* Boss() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    return mgr ? mgr->boss.Get() : nullptr;
+}
+
+std::vector<platform::Ref<Hero>> Reds() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    return mgr ? mgr->reds : std::vector<platform::Ref<Hero>>{};
+}
+
+void AddTip(Hero& hero, const std::string& msg, TipType type, int state) {
+    if (RoleHooks::views.addTextTip) RoleHooks::views.addTextTip(hero, msg, type, state);
+}
+
+void AddTip(Hero& hero, int value, TipType type, int state) {
+    if (RoleHooks::views.addTip) RoleHooks::views.addTip(hero, value, type, state);
+}
+
+void PlayShow([[maybe_unused]] Hero& hero) {
+#ifdef WK_ROLE_MACHINE
+    if (RoleStateController* machine = hero.controller.Get()) machine->NextState(false, RoleState::Show);
+#endif
+}
 
 }  // namespace game::skill::RoleLink
-
-#endif

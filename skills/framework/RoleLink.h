@@ -29,6 +29,8 @@ namespace RoleLink {
 // The role is there: not null, not destroyed and not being destroyed.
 [[nodiscard]] bool Exists(const Hero* hero);
 [[nodiscard]] inline bool Exists(const platform::Ref<Hero>& hero) { return Exists(hero.Get()); }
+// A checked handle to the role.
+[[nodiscard]] platform::Ref<Hero> RefOf(Hero* hero);
 // The role has been killed or removed.
 [[nodiscard]] bool IsDead(const Hero& hero);
 [[nodiscard]] Camp CampOf(const Hero& hero);

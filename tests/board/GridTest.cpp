@@ -15,6 +15,8 @@
 #include "board/Map.h"
 #include "board/RangeOffsets.h"
 #include "data/DataMgr.h"
+#include "data/JsonDataMgr.h"
+#include "platform/Assets.h"
 
 using game::Vector2Int;
 using game::data::DataMgr;
@@ -158,6 +160,36 @@ TEST_F(CatalogTest, BoardShapesAreReadPerLevel) {
     EXPECT_EQ(game::BoardShapes::GetCells(3), nullptr);
     EXPECT_EQ(game::BoardShapes::GetCellCount(3), 0);
     EXPECT_FALSE(game::BoardShapes::Contains(3, {2, 2}));
+}
+
+// The shipped tables: range 0 is the own cell, range r adds the ring at distance r to
+// the rings below it, and the whole board contains every smaller level's board.
+TEST_F(CatalogTest, TheShippedTablesReadAsRingsAndNestedBoards) {
+    const std::string oldRoot = platform::Assets::Root();
+    platform::Assets::SetRoot(WK_SOURCE_ASSETS);
+    game::data::JsonDataMgr::LoadResources();
+    platform::Assets::SetRoot(oldRoot);
+
+    EXPECT_THAT(game::RangeOffsets::GetDirections(0), ElementsAre(Vector2Int(0, 0)));
+    for (int r = 1; r <= 8; ++r) {
+        SCOPED_TRACE(r);
+        const auto& offsets = game::RangeOffsets::GetDirections(r);
+        EXPECT_EQ(offsets.size(), static_cast<size_t>((2 * r + 1) * (2 * r + 1) - 1));
+        for (const Vector2Int o : offsets) EXPECT_LE(std::max(std::abs(o.x), std::abs(o.y)), r);
+    }
+    EXPECT_EQ(&game::RangeOffsets::GetDirections(20), &game::RangeOffsets::GetDirections(8));
+
+    const auto* whole = game::BoardShapes::GetCells(game::BoardShapes::WholeBoardLevel);
+    ASSERT_NE(whole, nullptr);
+    for (int level = 1; level < game::BoardShapes::WholeBoardLevel; ++level) {
+        SCOPED_TRACE(level);
+        const auto* cells = game::BoardShapes::GetCells(level);
+        ASSERT_NE(cells, nullptr);
+        EXPECT_LE(cells->size(), whole->size());
+        for (const Vector2Int p : *cells)
+            EXPECT_TRUE(game::BoardShapes::Contains(game::BoardShapes::WholeBoardLevel, p));
+    }
+    game::data::JsonDataMgr::Clear();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "frame/ClassRegistry.h"
 #include "frame/GameRandom.h"
+#include "frame/TimeKeeper.h"
 #include "frame/Utils.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 
 using game::GameRandom;
@@ -71,4 +73,17 @@ TEST(Utils, GetTypeFindsRegisteredClassesOnly) {
 TEST(Utils, RootPathCanBeSet) {
     game::Utils::SetRootPath("/tmp/wk-root");
     EXPECT_EQ(game::Utils::RootPath(), "/tmp/wk-root");
+}
+
+TEST(TimeKeeper, EndWritesKeyColonSecondsAndKeepsTheStart) {
+    platform::Log::ClearHistory();
+    game::TimeKeeper::End("never started");
+    EXPECT_TRUE(platform::Log::History().empty());
+    game::TimeKeeper::Start("Attack");
+    game::TimeKeeper::End("Attack");
+    game::TimeKeeper::End("Attack");
+    const auto lines = platform::Log::History();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("Attack:", 0), 0u);
+    EXPECT_EQ(game::TimeKeeper::Timers().count("Attack"), 1u);
 }

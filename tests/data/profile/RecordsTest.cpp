@@ -130,5 +130,34 @@ TEST(ProfileRecords, CampValuesOutsideTheEnumAreRefused) {
     EXPECT_THROW(FromNrbf(nrbf::Read(nrbf::Write(ToNrbf(pvp))), out), nrbf::FormatError);
 }
 
+TEST(ProfileRecords, SharedNodesCannotMultiplyWhatIsDecoded) {
+    // One level of 4096 roles, referenced by 4096 waves: a small file that would decode to 16M roles.
+    // Reading stops at the decode budget.
+    PvpData one;
+    one.levels.emplace();
+    PvpLevelData level;
+    level.roles.assign(4096, PvpRole{Camp::Blue, 1, 1, "骑士", 1, 1, 1});
+    one.levels->insert(1, level);
+    const nrbf::Value tree = ToNrbf(one);
+    const auto entries = nrbf::ReadDictionary(*tree.GetObject()->Find("levels"), "levels");
+    nrbf::Entries many;
+    for (int wave = 0; wave < 4096; ++wave) many.emplace_back(nrbf::Value::Int32(wave), entries[0].second);
+    const nrbf::Type levelType = SaveType(kPvpLevelDataClass);
+    const nrbf::Type key = nrbf::Type::Primitive(nrbf::PrimitiveType::Int32);
+    const nrbf::Value hostile =
+        nrbf::ClassBuilder(std::string(kPvpDataClass), std::string(kSaveLibrary))
+            .Add("levels", nrbf::DictionaryType(key, levelType).Declaration(), nrbf::MakeDictionary(key, levelType, many))
+            .BuildValue();
+    const std::string bytes = nrbf::Write(hostile);
+    EXPECT_LT(bytes.size(), 1u << 20);
+    PvpData out;
+    try {
+        FromNrbf(nrbf::Read(bytes), out);
+        FAIL() << "no error";
+    } catch (const nrbf::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("more entries"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace game::data::test

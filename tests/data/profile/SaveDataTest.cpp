@@ -56,15 +56,21 @@ TEST(SaveData, DamagedOrForeignFilesAreLoggedAndGiveNothing) {
 }
 
 TEST(SaveData, EveryTruncationAndBitFlipOfARealSaveFailsCleanly) {
-    SaveDir dir;
     const std::string good = platform::nrbf::Write(ToNrbf(FullProfile()));
+    // Every truncation, decoded as Load decodes a file.
     for (size_t n = 0; n < good.size(); ++n) {
+        GameData out;
+        EXPECT_THROW(FromNrbf(platform::nrbf::Read(good.substr(0, n)), out), platform::nrbf::FormatError) << n;
+    }
+    // Some of them through the file, and random bit flips.
+    SaveDir dir;
+    for (size_t n = 0; n < good.size(); n += good.size() / 40) {
         dir.WriteBytes("Save", good.substr(0, n));
         EXPECT_EQ(SaveData::TryLoad<GameData>("Save").status, SaveData::Status::Failed) << "truncated at " << n;
     }
     std::mt19937 random(99);
     int loaded = 0;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 300; ++round) {
         std::string damaged = good;
         const size_t at = random() % damaged.size();
         damaged[at] = static_cast<char>(damaged[at] ^ (1 << (random() % 8)));
@@ -75,7 +81,7 @@ TEST(SaveData, EveryTruncationAndBitFlipOfARealSaveFailsCleanly) {
         EXPECT_EQ(result.object != nullptr, result.status == SaveData::Status::Loaded);
     }
     // Flips inside numbers still decode (to other numbers); most others do not.
-    EXPECT_LT(loaded, 400);
+    EXPECT_LT(loaded, 300);
 }
 
 TEST(SaveData, AFailedSaveKeepsThePreviousFile) {

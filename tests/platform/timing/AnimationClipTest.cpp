@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/AnimationClip.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -163,6 +164,41 @@ TEST(AnimationClip, NamesThatAreNotDefinedAreReportedAtResolve) {
     EXPECT_EQ(panel->clips[1]->name, "open");
     EXPECT_EQ(panel->defaultState, "open");  // falls back to the first state
     EXPECT_TRUE(panel->transitions.empty());
+}
+
+TEST(AnimationClip, TheShippedAnimationFilesLoadCleanly) {
+    const std::string previous = Assets::Root();
+    Assets::SetRoot(WK_SOURCE_ASSETS);
+    AnimationLibrary library;
+    EXPECT_EQ(library.LoadFolder("Animations"), 0);
+    Assets::SetRoot(previous);
+
+    // The names and clip positions the game relies on.
+    struct Case {
+        const char* controller;
+        std::vector<std::string> clips;  // in position order
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {
+        {"Role", {"actionRole", "RollRole", "RunRole", "appear"}, {"actionRole", "RollRole", "RunRole", "appear"}},
+        {"RoleIdle", {"role idle"}, {"role idle"}},
+        {"Loading", {"Loading Animation", "Loading Animation2", "Loading Animation3"},
+         {"Loading Animation", "Loading Animation2", "Loading Animation3"}},
+        {"Chest", {"chest1", "chest2", "chest3"}, {"chest1", "chest2", "chest3"}},
+        {"Lock", {"lockIdle", "lockIdle2"}, {"lockIdle", "lockIdle2"}},
+        {"Panel", {"open"}, {"open"}},
+    };
+    for (const Case& c : cases) {
+        auto controller = library.FindController(c.controller);
+        ASSERT_TRUE(controller) << c.controller;
+        ASSERT_EQ(controller->clips.size(), c.clips.size()) << c.controller;
+        for (size_t i = 0; i < c.clips.size(); ++i) {
+            ASSERT_TRUE(controller->clips[i]) << c.controller << " " << i;
+            EXPECT_EQ(controller->clips[i]->name, c.clips[i]) << c.controller;
+            EXPECT_GT(controller->clips[i]->length, 0.0f) << c.controller << " " << c.clips[i];
+        }
+        for (const std::string& state : c.states) EXPECT_TRUE(controller->FindState(state)) << state;
+    }
 }
 
 }  // namespace

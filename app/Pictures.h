@@ -1,0 +1,9 @@
+#pragma once
+// Pictures the game draws itself until real art ships: role cards in their
+// rarity's colour with the role's name, coins, cells, panels.
+
+namespace game::app {
+
+void RegisterPictureMakers();
+
+}  // namespace game::app

@@ -1,0 +1,193 @@
+#include "roles/RoleTemplate.h"
+
+#include <string>
+
+#include "data/JsonDataMgr.h"
+#include "frame/ClassRegistry.h"
+#include "platform/Animator.h"
+#include "platform/Assets.h"
+#include "platform/SceneManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/view/SpriteRenderer.h"
+#include "platform/view/WorldText.h"
+#include "roles/Hero.h"
+#include "roles/RoleStateController.h"
+#include "roles/RoleStateIndex.h"
+#include "skills/framework/SkillController.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+using platform::PictureRecipe;
+
+// A state slot whose role state class is not there: the hero stays as it is until switched on.
+class HoldState : public BaseState {
+    WK_CLASS_NAME(HoldState)
+
+public:
+    bool Loop(float) override { return true; }
+    bool CanExit() override { return false; }
+};
+
+constexpr const char* PartsPrefix = "Images/RoleParts/";
+
+// Card colours by rarity 1 to 5.
+platform::Color RareColor(int rare) {
+    static constexpr uint32_t colors[] = {0x8A8F98, 0x4F9D5A, 0x3E7CC9, 0x9A55C8, 0xE0A030};
+    const int i = rare < 1 ? 0 : rare > 5 ? 4 : rare - 1;
+    return platform::Color::Rgb(colors[i]);
+}
+
+std::optional<PictureRecipe> RolePicture(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    int rare = 1;
+    for (const auto& row : data::JsonDataMgr::GetDatum<data::RoleData>())
+        if (row && row->path_image == name) {
+            rare = row->int_rare;
+            break;
+        }
+    PictureRecipe p;
+    p.shape = PictureRecipe::Shape::RoundRect;
+    p.size = {112, 112};
+    p.fill = RareColor(rare);
+    p.border = platform::Color::Rgb(0x202020);
+    p.label = name;
+    p.labelSize = name.size() > 9 ? 20 : 26;
+    return p;
+}
+
+std::optional<PictureRecipe> PartPicture(const std::string& path) {
+    const std::string part = path.substr(std::string(PartsPrefix).size());
+    PictureRecipe p;
+    p.size = {64, 64};
+    p.borderWidth = 3;
+    if (part == "Shadow") {
+        p.shape = PictureRecipe::Shape::Circle;
+        p.size = {96, 40};
+        p.fill = platform::Color::Rgb(0x000000, 90);
+        p.border = platform::Color::Clear();
+        p.borderWidth = 0;
+    } else if (part == "Attack") {
+        p.shape = PictureRecipe::Shape::Diamond;
+        p.fill = platform::Color::Rgb(0xD23C3C);
+        p.border = platform::Color::Rgb(0x5A1010);
+    } else if (part == "Coin") {
+        p.shape = PictureRecipe::Shape::Circle;
+        p.fill = platform::Color::Rgb(0xE8C040);
+        p.border = platform::Color::Rgb(0x7A5A10);
+    } else if (part == "neutral" || part == "environment") {
+        p.shape = PictureRecipe::Shape::Hexagon;
+        p.size = {48, 48};
+        p.fill = platform::Color::Rgb(part == "neutral" ? 0xB0B0B0 : 0x4E8A3A);
+        p.border = platform::Color::Rgb(0x202020);
+        p.label = part == "neutral" ? "中" : "环";
+        p.labelSize = 24;
+    } else {
+        return std::nullopt;
+    }
+    return p;
+}
+
+platform::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, platform::Vec2 size) {
+    auto* r = object.AddComponent<platform::SpriteRenderer>();
+    r->sprite = sprite;
+    r->size = size;
+    return r;
+}
+
+// A holder with a text on its child "text".
+platform::WorldText* AddText(GameObject& parent, const char* name, platform::Vec3 at, float size, bool active) {
+    auto* holder = GameObject::Create(name, &parent.transform());
+    holder->transform().localPosition = at;
+    auto* textObject = GameObject::Create("text", &holder->transform());
+    auto* text = textObject->AddComponent<platform::WorldText>();
+    text->size = size;
+    text->outline = platform::Color::Black();
+    holder->SetActive(active);
+    return text;
+}
+
+GameObject* BuildRole(platform::Transform* parent) {
+    auto* role = GameObject::Create("Role", parent);
+    auto* hero = role->AddComponent<Hero>();
+    auto* skills = role->AddComponent<skill::SkillController>();
+    skills->role = hero;
+    hero->skill = skills;
+    auto* own = role->AddComponent<platform::Animator>();
+    own->SetEnabled(false);
+    hero->animator = own;
+    role->AddComponent<platform::BoxCollider2D>()->size = {0.9f, 0.9f};
+
+    auto* node = GameObject::Create("node", &role->transform());
+    node->AddComponent<platform::Animator>();
+    auto* picture = GameObject::Create("picture", &node->transform());
+    hero->picture = picture;
+    hero->image = AddSprite(*picture, "", {0.9f, 0.9f});
+    auto* tag = GameObject::Create("Tag", &node->transform());
+    tag->transform().localPosition = {-0.32f, 0.32f, 0};
+    hero->_tagNode = tag;
+    for (const char* name : {"environment", "neutral"}) {
+        auto* icon = GameObject::Create(name, &tag->transform());
+        AddSprite(*icon, std::string(PartsPrefix) + name, {0.3f, 0.3f});
+        icon->SetActive(false);
+    }
+
+    auto* shadow = GameObject::Create("shadow", &role->transform());
+    shadow->transform().localPosition = {0, -0.4f, 0};
+    AddSprite(*shadow, std::string(PartsPrefix) + "Shadow", {0.8f, 0.3f});
+    hero->shadow = shadow;
+
+    auto* add1 = GameObject::Create("add1Pos", &role->transform());
+    add1->transform().localPosition = {0, 0.55f, 0};
+    hero->add1Pos = add1;
+
+    hero->attackSprite = std::string(PartsPrefix) + "Attack";
+    hero->coinSprite = std::string(PartsPrefix) + "Coin";
+    auto* badge = GameObject::Create("badge", &role->transform());
+    badge->transform().localPosition = {0.32f, -0.3f, 0};
+    hero->targetIcon = AddSprite(*badge, hero->attackSprite, {0.36f, 0.36f});
+    auto* badgeText = GameObject::Create("text", &badge->transform());
+    auto* number = badgeText->AddComponent<platform::WorldText>();
+    number->size = 0.24f;
+    number->text = "0";
+    number->outline = platform::Color::Black();
+    hero->targetText = number;
+    badge->SetActive(false);
+
+    hero->coinText = AddText(*role, "coin", {-0.3f, -0.3f, 0}, 0.22f, false);
+    hero->timeText = AddText(*role, "time", {0, 0.5f, 0}, 0.22f, false);
+
+    auto* machine = role->AddComponent<RoleStateController>();
+    machine->role = hero;
+    hero->controller = machine;
+    // The timing of the role's walks (seconds per step, steps and waits of a move).
+    machine->入场时间隔时间 = 0.12f;
+    machine->离场时间隔时间 = 0.1f;
+    machine->移动时间隔时间 = 0.15f;
+    machine->移动时次数 = 8;
+    machine->移动时等待概率 = 0.2f;
+    machine->移动时等待次数 = 1;
+
+    auto* states = GameObject::Create("States", &role->transform());
+    for (const char* name : RoleState::Names) {
+        auto* object = GameObject::Create(name, &states->transform());
+        BaseState* state = nullptr;
+        if (const ClassInfo* info = ClassRegistry::Find(std::string("Game.RoleState.") + name))
+            state = dynamic_cast<BaseState*>(info->addTo(*object));
+        if (!state) state = object->AddComponent<HoldState>();
+        machine->AddState(state);
+    }
+    machine->Init();
+    return role;
+}
+
+}  // namespace
+
+void RegisterRoleTemplate() {
+    platform::Assets::RegisterPictureMaker("Images/Role/", RolePicture);
+    platform::Assets::RegisterPictureMaker(PartsPrefix, PartPicture);
+    platform::Prefabs::Register(Hero::TemplatePath, BuildRole);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The role template "Prefabs/Game/Role": the object tree every hero is made from.
+//
+//   Role            Hero, SkillController, RoleStateController, own Animator (disabled), tap collider
+//     node          the idle Animator
+//       picture     the role's picture (the holder the picture scale applies to)
+//       Tag         tag icons: "environment", "neutral" (hidden until the tag is there)
+//     shadow
+//     add1Pos       anchor of pop-up effects
+//     badge         the value badge's icon, with its text on the child "text" (hidden)
+//     coin, time    holders of the two small texts (hidden), each text on a child "text"
+//     States        one object per role state, in machine order, named after the state
+//
+// A role state class registered as "Game.RoleState." + its name fills its slot;
+// a slot without one holds a state that keeps the hero as it is until the
+// machine is switched on.
+namespace game {
+
+// Registers the template and the generated pictures of its parts (idempotent).
+void RegisterRoleTemplate();
+
+}  // namespace game
