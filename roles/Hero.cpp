@@ -356,7 +356,7 @@ void Hero::InitShow() {
 
 void Hero::Show(int, TipType type) {
     if (!data) return;
-    const int number = type == TipType::Attack ? RoleStats::GetAttack(*data) : RoleStats::GetCoin(*data);
+    const int number = type == TipType::Attack ? data->GetAttack() : data->GetCoin();
     if (number <= 0) return;
     platform::SpriteRenderer* icon = targetIcon.Get();
     if (icon) icon->sprite = type == TipType::Attack ? attackSprite : coinSprite;

@@ -265,7 +265,7 @@ void RoleMgr::AttackEnd() {
     for (size_t i = 0; i < roles.size(); ++i) {
         Hero* h = roles[i].Get();
         if (!h) continue;
-        if (h->data) RoleStats::ClearBuff(*h->data);
+        if (h->data) h->data->ClearBuff();
         if (SkillController* s = h->skill.Get()) s->AttackEnd();
     }
     if (RoleHooks::battle.showAttack) RoleHooks::battle.showAttack();

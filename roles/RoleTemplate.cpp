@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/JsonDataMgr.h"
 #include "frame/ClassRegistry.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
@@ -31,31 +30,6 @@ public:
 };
 
 constexpr const char* PartsPrefix = "Images/RoleParts/";
-
-// Card colours by rarity 1 to 5.
-platform::Color RareColor(int rare) {
-    static constexpr uint32_t colors[] = {0x8A8F98, 0x4F9D5A, 0x3E7CC9, 0x9A55C8, 0xE0A030};
-    const int i = rare < 1 ? 0 : rare > 5 ? 4 : rare - 1;
-    return platform::Color::Rgb(colors[i]);
-}
-
-std::optional<PictureRecipe> RolePicture(const std::string& path) {
-    const std::string name = path.substr(path.rfind('/') + 1);
-    int rare = 1;
-    for (const auto& row : data::JsonDataMgr::GetDatum<data::RoleData>())
-        if (row && row->path_image == name) {
-            rare = row->int_rare;
-            break;
-        }
-    PictureRecipe p;
-    p.shape = PictureRecipe::Shape::RoundRect;
-    p.size = {112, 112};
-    p.fill = RareColor(rare);
-    p.border = platform::Color::Rgb(0x202020);
-    p.label = name;
-    p.labelSize = name.size() > 9 ? 20 : 26;
-    return p;
-}
 
 std::optional<PictureRecipe> PartPicture(const std::string& path) {
     const std::string part = path.substr(std::string(PartsPrefix).size());
@@ -185,7 +159,6 @@ GameObject* BuildRole(platform::Transform* parent) {
 }  // namespace
 
 void RegisterRoleTemplate() {
-    platform::Assets::RegisterPictureMaker("Images/Role/", RolePicture);
     platform::Assets::RegisterPictureMaker(PartsPrefix, PartPicture);
     platform::Prefabs::Register(Hero::TemplatePath, BuildRole);
 }

@@ -46,6 +46,35 @@ struct RoleData : BaseData {
     int attackExtra = 0;  // permanent attack bonus
     OrderedMap<std::string, int> skillExtras;  // per-skill counters kept on the role
 
+    // --- run-time arithmetic ---
+    // A role's attack is also its life: a blow is taken first from the health, which works as a
+    // shield in front of the attack, and what is left lowers the attack. A role whose current
+    // attack is 0 or less is beaten. None of these allocates.
+
+    // attack + attackBuff + int_att + attackExtra: the current attack and remaining life.
+    [[nodiscard]] int GetAttack() const { return attack + attackBuff + int_att + attackExtra; }
+    // int_att + attackBuff + attackExtra: the attack when undamaged.
+    [[nodiscard]] int GetMaxAttack() const { return int_att + attackBuff + attackExtra; }
+    [[nodiscard]] int GetAttackNoBuff() const { return int_att + attackExtra; }
+    // health + int_health: the current shield.
+    [[nodiscard]] int GetHealth() const { return health + int_health; }
+    [[nodiscard]] int GetAttackAndHealth() const { return GetAttack() + GetHealth(); }
+    // coin + coinBuff + int_coin: the coin yield of this production.
+    [[nodiscard]] int GetCoin() const { return coin + coinBuff + int_coin; }
+    [[nodiscard]] int GetCoinNoBuff() const { return coin + int_coin; }
+    [[nodiscard]] int GetDurability() const { return durability + int_durability; }
+    // Adds l levels of growth to the base values of this copy.
+    void OnLevel(int l);
+    // Ends the attack-sequence and production buffs; a positive attack buff first repairs
+    // damage, but never lifts attack above 0.
+    void ClearBuff();
+    // Lowers the attack directly; whether the role still has attack left.
+    bool SubCurAttack(int value);
+    // Lowers the shield only; returns the part of the blow the shield could not take (0 while it holds).
+    int SubCurHealth(int value);
+    // Takes a blow: shield first, the rest from the attack. Whether the role still has attack left.
+    bool DropHp(int value);
+
     // Only the table fields are read from rows.
     static constexpr auto Fields() {
         return std::tuple_cat(

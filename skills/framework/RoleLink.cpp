@@ -1,12 +1,9 @@
 #include "skills/framework/RoleLink.h"
 
-#if __has_include("battle/state/RoleStateController.h")
-#include "roles/RoleStateController.h"
-#define WK_ROLE_MACHINE 1
-#endif
 #include "roles/Hero.h"
 #include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
+#include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
 #include "roles/RoleStats.h"
 #include "roles/Wall.h"
@@ -53,10 +50,8 @@ void AddTip(Hero& hero, int value, TipType type, int state) {
     if (RoleHooks::views.addTip) RoleHooks::views.addTip(hero, value, type, state);
 }
 
-void PlayShow([[maybe_unused]] Hero& hero) {
-#ifdef WK_ROLE_MACHINE
+void PlayShow(Hero& hero) {
     if (RoleStateController* machine = hero.controller.Get()) machine->NextState(false, RoleState::Show);
-#endif
 }
 
 }  // namespace game::skill::RoleLink

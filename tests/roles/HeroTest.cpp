@@ -254,8 +254,8 @@ TEST_P(WallLifeTest, SubAttackMaxKeepsCurrentLifeUnlessAboveTheNewMaximum) {
     wall->data = Record("城墙", 100, {});
     wall->data->attack = GetParam().attack;
     wall->SubAttackMax(20);
-    EXPECT_EQ(game::RoleStats::GetMaxAttack(*wall->data), GetParam().expectMax);
-    EXPECT_EQ(game::RoleStats::GetAttack(*wall->data), GetParam().expectCurrent);
+    EXPECT_EQ(wall->data->GetMaxAttack(), GetParam().expectMax);
+    EXPECT_EQ(wall->data->GetAttack(), GetParam().expectCurrent);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, WallLifeTest, ::testing::Values(SubCase{-30, 80, 70}, SubCase{-5, 80, 80}));
 
@@ -264,8 +264,8 @@ TEST_F(HeroTest, AddAttackMaxRaisesMaximumAndCurrent) {
     wall->data = Record("城墙", 100, {});
     wall->data->attack = -10;
     wall->AddAttackMax(15);
-    EXPECT_EQ(game::RoleStats::GetMaxAttack(*wall->data), 115);
-    EXPECT_EQ(game::RoleStats::GetAttack(*wall->data), 105);
+    EXPECT_EQ(wall->data->GetMaxAttack(), 115);
+    EXPECT_EQ(wall->data->GetAttack(), 105);
 }
 
 TEST_F(HeroTest, OrderFollowsTheHeightTruncatedTowardZero) {
@@ -290,7 +290,7 @@ TEST_F(HeroTest, BadgeShowsCurrentAttackOrCoinOnlyWhenPositive) {
     h->data->attackBuff = 1;
     h->InitShow();
     EXPECT_EQ(h->targetText->text, "0");
-    EXPECT_EQ(game::RoleStats::GetAttack(*h->data), 5);
+    EXPECT_EQ(h->data->GetAttack(), 5);
     h->Hide();
     EXPECT_FALSE(badge.activeSelf());
 }

@@ -8,6 +8,7 @@
 #include "data/profile/ProfileFixture.h"
 #include "data/profile/SaveData.h"
 #include "platform/Log.h"
+#include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
 namespace game::data::test {

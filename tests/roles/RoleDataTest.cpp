@@ -1,10 +1,9 @@
 // The damage and bonus arithmetic of a role's record.
 #include <gtest/gtest.h>
 
-#include "roles/RoleStats.h"
+#include "data/records/RoleData.h"
 
 using game::data::RoleData;
-namespace rs = game::RoleStats;
 
 namespace {
 
@@ -17,7 +16,7 @@ RoleData Make(int intAtt, int intHealth, int attack = 0, int health = 0) {
     return d;
 }
 
-TEST(RoleStats, ValuesSumTheirParts) {
+TEST(RoleData, ValuesSumTheirParts) {
     RoleData d = Make(10, 4, -3, 1);
     d.attackBuff = 2;
     d.attackExtra = 5;
@@ -26,23 +25,23 @@ TEST(RoleStats, ValuesSumTheirParts) {
     d.coinBuff = 1;
     d.int_durability = 6;
     d.durability = -2;
-    EXPECT_EQ(rs::GetAttack(d), 14);
-    EXPECT_EQ(rs::GetMaxAttack(d), 17);
-    EXPECT_EQ(rs::GetAttackNoBuff(d), 15);
-    EXPECT_EQ(rs::GetHealth(d), 5);
-    EXPECT_EQ(rs::GetAttackAndHealth(d), 19);
-    EXPECT_EQ(rs::GetCoin(d), 6);
-    EXPECT_EQ(rs::GetCoinNoBuff(d), 5);
-    EXPECT_EQ(rs::GetDurability(d), 4);
+    EXPECT_EQ(d.GetAttack(), 14);
+    EXPECT_EQ(d.GetMaxAttack(), 17);
+    EXPECT_EQ(d.GetAttackNoBuff(), 15);
+    EXPECT_EQ(d.GetHealth(), 5);
+    EXPECT_EQ(d.GetAttackAndHealth(), 19);
+    EXPECT_EQ(d.GetCoin(), 6);
+    EXPECT_EQ(d.GetCoinNoBuff(), 5);
+    EXPECT_EQ(d.GetDurability(), 4);
 }
 
-TEST(RoleStats, OnLevelGrowsTheBaseValues) {
+TEST(RoleData, OnLevelGrowsTheBaseValues) {
     RoleData d = Make(10, 4);
     d.int_coin = 1;
     d.int_att1 = 2;
     d.int_coin1 = 3;
     d.int_health1 = 1;
-    rs::OnLevel(d, 3);
+    d.OnLevel(3);
     EXPECT_EQ(d.int_att, 16);
     EXPECT_EQ(d.int_coin, 10);
     EXPECT_EQ(d.int_health, 7);
@@ -59,7 +58,7 @@ TEST_P(ClearBuffTest, BuffRepairsDamageButNeverAboveZero) {
     RoleData d = Make(10, 0, c.attack);
     d.attackBuff = c.attackBuff;
     d.coinBuff = 4;
-    rs::ClearBuff(d);
+    d.ClearBuff();
     EXPECT_EQ(d.attack, c.expectAttack);
     EXPECT_EQ(d.attackBuff, 0);
     EXPECT_EQ(d.coinBuff, 0);
@@ -79,7 +78,7 @@ class DropHpTest : public ::testing::TestWithParam<DropCase> {};
 TEST_P(DropHpTest, ShieldFirstThenAttack) {
     const DropCase c = GetParam();
     RoleData d = Make(5, c.intHealth, c.attack, c.health);
-    EXPECT_EQ(rs::DropHp(d, c.blow), c.expectAlive) << c.name;
+    EXPECT_EQ(d.DropHp(c.blow), c.expectAlive) << c.name;
     EXPECT_EQ(d.health, c.expectHealth) << c.name;
     EXPECT_EQ(d.attack, c.expectAttack) << c.name;
 }
@@ -104,23 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(RoleStats, SubCurHealthNeverTouchesAttack) {
+TEST(RoleData, SubCurHealthNeverTouchesAttack) {
     RoleData d = Make(5, 4, -1);
-    EXPECT_EQ(rs::SubCurHealth(d, 3), 0);
+    EXPECT_EQ(d.SubCurHealth(3), 0);
     EXPECT_EQ(d.health, -3);
     EXPECT_EQ(d.attack, -1);
     // One left on the shield: a blow of 4 overflows by 3 and empties it.
-    EXPECT_EQ(rs::SubCurHealth(d, 4), 3);
+    EXPECT_EQ(d.SubCurHealth(4), 3);
     EXPECT_EQ(d.health, -4);
-    EXPECT_EQ(rs::GetHealth(d), 0);
+    EXPECT_EQ(d.GetHealth(), 0);
     EXPECT_EQ(d.attack, -1);
 }
 
-TEST(RoleStats, SubCurAttackReportsWhatIsLeft) {
+TEST(RoleData, SubCurAttackReportsWhatIsLeft) {
     RoleData d = Make(5, 9);
-    EXPECT_TRUE(rs::SubCurAttack(d, 4));
+    EXPECT_TRUE(d.SubCurAttack(4));
     EXPECT_EQ(d.attack, -4);
-    EXPECT_FALSE(rs::SubCurAttack(d, 1));
+    EXPECT_FALSE(d.SubCurAttack(1));
     EXPECT_EQ(d.health, 0);
 }
 
