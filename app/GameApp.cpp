@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "ui/menu/advert/AndroidCall.h"
 
 namespace game::app {
 
@@ -36,6 +37,7 @@ int RunGame(const Options& options, const char*) {
         return 1;
     }
     RegisterContent();
+    AndroidCall::ParseDesktopAnswer(options.advert, AndroidCall::desktopAnswer);
     BootOptions().seed = options.seed;
     BootOptions().firstScene = options.scene;
     engine.scenes().LoadScene("Boot");

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
+#include "ui/menu/loading/LoadingView.h"
 
 namespace game::app {
 namespace {
@@ -67,6 +68,9 @@ void BuildMain(platform::Scene&) {
     Label(canvas, "Title", "守护城墙", 72, {0, 420}, {640, 120});
     Label(canvas, "Subtitle", "Wallkeeper", 32, {0, 340}, {640, 60});
     Label(canvas, "Hint", "商店、卡组与冒险正在筑造中……", 30, {0, -420}, {660, 60});
+
+    // The scene is built: lift the curtain.
+    if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();
 }
 }  // namespace
 

@@ -17,6 +17,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 540x960)");
     cli.add_flag("--check-content", out.checkContent, "Load every table and report dangling references");
+    cli.add_option("--advert", out.advert, "How the desktop advert stand-in answers: ok, fail or error")
+        ->check(CLI::IsMember({"ok", "fail", "error"}));
     cli.add_option("--screenshot", out.screenshot, "Save the last frame as a picture (with --frames)");
     cli.add_option("--scene", out.scene, "First scene after boot (default Main)");
 

@@ -13,6 +13,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool checkContent = false;
+    std::string advert = "ok";  // desktop stand-in answer: ok | fail | error
     std::string screenshot;  // written after the last frame (window only)
     std::string scene = "Main";  // first scene after boot
     std::string command;         // "", "profile"

@@ -1,5 +1,8 @@
 #include "app/GameApp.h"
+#include "app/BoardTestScene.h"
 #include "app/Pictures.h"
+#include "ui/menu/Register.h"
+#include "ui/menu/loading/LoadingView.h"
 #include "frame/ClassName.h"
 #include "frame/Loader.h"
 #include "platform/Engine.h"
@@ -12,7 +15,13 @@ class BootFlow : public platform::Component {
     WK_CLASS_NAME(BootFlow)
 
 public:
-    void Start() override { platform::Engine::Get().scenes().LoadScene(BootOptions().firstScene); }
+    void Start() override {
+        // The curtain covers every scene change; without it the scene simply loads.
+        if (LoadingView* curtain = LoadingView::GetMe())
+            curtain->ChangeScene(BootOptions().firstScene);
+        else
+            platform::Engine::Get().scenes().LoadScene(BootOptions().firstScene);
+    }
 };
 
 void BuildBoot(platform::Scene&) {
@@ -33,6 +42,8 @@ void RegisterContent() {
     platform::SceneManager::RegisterScene("Boot", BuildBoot);
     RegisterMainPlaceholder();
     RegisterPictureMakers();
+    RegisterMenuFramework();
+    RegisterBoardTestScene();
 }
 
 }  // namespace game::app

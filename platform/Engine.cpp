@@ -26,6 +26,11 @@ Engine::Engine(std::unique_ptr<Backend> backend, BackendConfig config)
     _input = std::make_unique<Input>();
     _renderer = std::make_unique<Renderer>();
     _scenes = std::make_unique<SceneManager>();
+    // The services stamp what is made during frame N with N, so it first runs in frame N + 1.
+    auto clock = [this] { return FrameTime{static_cast<std::uint64_t>(_frameCount), _time}; };
+    _coroutines->SetFrameClock(clock);
+    _scheduler->SetFrameClock(clock);
+    _tweens->SetFrameClock(clock);
 }
 
 Engine::~Engine() {

@@ -104,7 +104,7 @@ void Input::Process(const std::vector<InputEvent>& events) {
 
 GameObject* Input::RaycastInterface(Vec2 point) {
     ViewScan scan;
-    ViewTree::Scan(scan);
+    ViewTree::ScanInterface(scan);
     struct Candidate {
         Graphic* graphic;
         UiState state;

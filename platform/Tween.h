@@ -33,7 +33,8 @@
 //   Tick; callbacks may be set at any time.
 // - Loops: 1 plays once (the default), n plays n times, -1 without end. Restart
 //   jumps back to the start each loop; Yoyo runs back and forth (the way back
-//   mirrors the way there, ease included). Sequences loop by restarting only.
+//   mirrors the way there, ease included). Sequences loop by restarting only
+//   and have no ease of their own: ease their steps.
 // - OnUpdate runs after every advance, OnComplete once at the end (never for a
 //   killed tween, unless killed with complete = true). Callbacks that throw are
 //   logged and the tween goes on.
@@ -72,7 +73,8 @@ struct TweenTrack;
 // ---- 2. Tween and Sequence (value handles) -----------------------------------
 
 // A handle to one tween: an id and the manager that plays it. Cheap to copy and
-// safe to keep after the tween has ended (every call then does nothing).
+// safe to keep after the tween has ended (every call then does nothing), but not
+// after the manager itself is gone.
 class Tween {
 public:
     Tween() = default;

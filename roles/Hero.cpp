@@ -20,7 +20,6 @@
 #include "roles/RoleStateContracts.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
-#include "roles/RoleStats.h"
 #include "roles/TagSkill.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"

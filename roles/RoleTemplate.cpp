@@ -1,6 +1,8 @@
 #include "roles/RoleTemplate.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/ClassRegistry.h"
 #include "platform/Animator.h"
@@ -28,6 +30,12 @@ public:
     bool Loop(float) override { return true; }
     bool CanExit() override { return false; }
 };
+
+// Pieces other code adds to every role, in order of addition.
+std::vector<std::pair<std::string, std::function<void(GameObject&, Hero&)>>>& Parts() {
+    static std::vector<std::pair<std::string, std::function<void(GameObject&, Hero&)>>> parts;
+    return parts;
+}
 
 constexpr const char* PartsPrefix = "Images/RoleParts/";
 
@@ -143,6 +151,9 @@ GameObject* BuildRole(platform::Transform* parent) {
     machine->移动时等待概率 = 0.2f;
     machine->移动时等待次数 = 1;
 
+    for (const auto& [key, part] : Parts())
+        if (part) part(*role, *hero);
+
     auto* states = GameObject::Create("States", &role->transform());
     for (const char* name : RoleState::Names) {
         auto* object = GameObject::Create(name, &states->transform());
@@ -157,6 +168,16 @@ GameObject* BuildRole(platform::Transform* parent) {
 }
 
 }  // namespace
+
+void AddRoleTemplatePart(const std::string& key, std::function<void(GameObject& role, Hero& hero)> part) {
+    auto& parts = Parts();
+    for (auto& entry : parts)
+        if (entry.first == key) {
+            entry.second = std::move(part);
+            return;
+        }
+    parts.emplace_back(key, std::move(part));
+}
 
 void RegisterRoleTemplate() {
     platform::Assets::RegisterPictureMaker(PartsPrefix, PartPicture);

@@ -11,12 +11,30 @@
 //     coin, time    holders of the two small texts (hidden), each text on a child "text"
 //     States        one object per role state, in machine order, named after the state
 //
-// A role state class registered as "Game.RoleState." + its name fills its slot;
-// a slot without one holds a state that keeps the hero as it is until the
-// machine is switched on.
+// A role state class registered as "Game.RoleState." + its name (frame/ClassRegistry,
+// WK_REGISTER_CLASS) fills its slot; a slot without one holds a state that keeps
+// the hero as it is until the machine is switched on. What heroes and the role
+// manager ask of particular states is in roles/RoleStateContracts.h.
+//
+// Other parts of the game add their own pieces to every new role (bars, the tip
+// controller) with AddRoleTemplatePart; the parts run in the order they were
+// added, after the tree above is built and before the state machine starts.
+#include <functional>
+#include <string>
+
+namespace platform {
+class GameObject;
+}
+
 namespace game {
+
+class Hero;
 
 // Registers the template and the generated pictures of its parts (idempotent).
 void RegisterRoleTemplate();
+
+// Adds a piece to every role made from the template from now on; a second part under the same key replaces
+// the first.
+void AddRoleTemplatePart(const std::string& key, std::function<void(platform::GameObject& role, Hero& hero)> part);
 
 }  // namespace game

@@ -8,41 +8,42 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiRect.h"
 #include "platform/view/Screen.h"
+#include "platform/view/ViewCache.h"
 
 namespace platform {
 namespace {
 
 void SettleRects(GameObject& object) {
     for (const auto& child : object.children()) {
-        if (child->IsDestroying()) continue;
-        if (UiRect* r = child->GetComponent<UiRect>()) r->Resolve();
+        // Inactive branches catch up when they are shown again.
+        if (child->IsDestroying() || !child->activeSelf()) continue;
+        if (UiRect* r = ViewCache::Of(*child).rect) r->Resolve();
         SettleRects(*child);
     }
 }
 
 bool IsLayer(const GameObject& object) {
-    for (const Canvas* c : object.GetComponents<Canvas>())
-        if (c->enabled() && c->overrideSorting && !c->isRootCanvas()) return true;
+    for (const Canvas* c : ViewCache::Of(object).canvases)
+        if (c->enabled() && !c->IsDestroying() && c->overrideSorting && !c->isRootCanvas()) return true;
     return false;
+}
+
+void ClipTo(UiState& state, ScrollView& scroll) {
+    const UiBounds view = scroll.ViewportBounds();
+    state.clip = state.clipped ? state.clip.Intersect(view) : view;
+    state.clipped = true;
 }
 
 void Walk(GameObject& object, UiState state, bool layerRoot,
           const std::function<void(Graphic&, const UiState&)>& visit) {
     if (!object.activeSelf() || object.IsDestroying()) return;
-    if (!layerRoot && IsLayer(object)) return;
-    for (const auto& c : object.components()) {
-        if (c->IsDestroying() || !c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) g->Apply(state);
-    }
-    for (const auto& c : object.components()) {
-        if (c->IsDestroying() || !c->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) visit(*g, state);
-    }
-    if (const ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled()) {
-        const UiBounds view = const_cast<ScrollView*>(scroll)->ViewportBounds();
-        state.clip = state.clipped ? state.clip.Intersect(view) : view;
-        state.clipped = true;
-    }
+    const ViewParts& parts = ViewCache::Of(object);
+    if (!layerRoot && !parts.canvases.empty() && IsLayer(object)) return;
+    for (CanvasGroup* g : parts.groups)
+        if (g->enabled() && !g->IsDestroying()) g->Apply(state);
+    for (Graphic* g : parts.graphics)
+        if (g->enabled() && !g->IsDestroying()) visit(*g, state);
+    if (ScrollView* scroll = parts.scroll; scroll && scroll->enabled() && !scroll->IsDestroying()) ClipTo(state, *scroll);
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, false, visit);
 }
@@ -50,8 +51,8 @@ void Walk(GameObject& object, UiState state, bool layerRoot,
 void Layers(GameObject& object, std::vector<Canvas*>& out) {
     for (const auto& child : object.children()) {
         if (!child->activeSelf() || child->IsDestroying()) continue;
-        for (Canvas* c : child->GetComponents<Canvas>())
-            if (c->enabled() && c->overrideSorting) {
+        for (Canvas* c : ViewCache::Of(*child).canvases)
+            if (c->enabled() && !c->IsDestroying() && c->overrideSorting) {
                 out.push_back(c);
                 break;
             }
@@ -66,7 +67,22 @@ void Canvas::Awake() {
     Refresh();
 }
 
-void Canvas::OnEnable() { Refresh(); }
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return Registry(); }
+
+void Canvas::OnEnable() {
+    auto& list = Registry();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    Refresh();
+}
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 UiRect& Canvas::rectTransform() {
     UiRect* r = GetComponent<UiRect>();
@@ -84,16 +100,16 @@ float Canvas::ScaleFor(SizeI screen, Vec2 reference, float match) {
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
-        for (const Canvas* c : o->GetComponents<Canvas>())
-            if (c->enabled()) return false;
+        for (const Canvas* c : ViewCache::Of(*o).canvases)
+            if (c->enabled() && !c->IsDestroying()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (c->enabled()) root = c;
+        for (Canvas* c : ViewCache::Of(*o).canvases)
+            if (c->enabled() && !c->IsDestroying()) root = c;
     return root;
 }
 
@@ -127,11 +143,8 @@ void Canvas::ForEachGraphic(const std::function<void(Graphic&, const UiState&)>&
     if (const GameObject* parent = gameObject().parentObject()) {
         state = CanvasGroup::StateAt(*parent);
         for (const GameObject* o = parent; o; o = o->parentObject())
-            if (const ScrollView* scroll = o->GetComponent<ScrollView>(); scroll && scroll->enabled()) {
-                const UiBounds view = const_cast<ScrollView*>(scroll)->ViewportBounds();
-                state.clip = state.clipped ? state.clip.Intersect(view) : view;
-                state.clipped = true;
-            }
+            if (ScrollView* scroll = ViewCache::Of(*o).scroll; scroll && scroll->enabled() && !scroll->IsDestroying())
+                ClipTo(state, *scroll);
     }
     Walk(gameObject(), state, true, visit);
 }

@@ -51,8 +51,12 @@ public:
     // A screen point in the canvas's own units (origin at its centre).
     [[nodiscard]] Vec2 ScreenToCanvasPoint(Vec2 point);
 
+    // Every enabled canvas, in the order they were enabled.
+    [[nodiscard]] static const std::vector<Canvas*>& enabledCanvases();
+
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     [[nodiscard]] std::string ClassName() const override { return "Canvas"; }
 };
 

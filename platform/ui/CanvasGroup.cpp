@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/view/ViewCache.h"
+
 namespace platform {
 
 void CanvasGroup::Apply(UiState& state) const {
@@ -23,8 +25,8 @@ UiState CanvasGroup::StateAt(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parentObject()) chain.push_back(o);
     UiState state;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const CanvasGroup* g : (*it)->GetComponents<CanvasGroup>())
-            if (g->enabled()) g->Apply(state);
+        for (const CanvasGroup* g : ViewCache::Of(**it).groups)
+            if (g->enabled() && !g->IsDestroying()) g->Apply(state);
     return state;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/view/RichText.h"
+#include "platform/view/ViewCache.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ void Graphic::Awake() {
 
 UiRect& Graphic::rectTransform() {
     if (UiRect* r = _rect.Get()) return *r;
-    UiRect* r = GetComponent<UiRect>();
+    UiRect* r = ViewCache::Of(gameObject()).rect;
     if (!r) r = gameObject().AddComponent<UiRect>();
     _rect = r;
     return *r;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/view/RichText.h"
 #include "platform/view/Screen.h"
 
 namespace platform {
@@ -14,6 +15,8 @@ SizeI Image::spriteSize() {
     }
     return _measuredSize;
 }
+
+void Image::AnimateAlpha(float alpha) { color.a = FadeColor(Color::White(), alpha).a; }
 
 void Image::SetNativeSize() {
     const SizeI s = spriteSize();

@@ -2,12 +2,13 @@
 // A picture in an interface element (or a plain coloured rectangle when it has no picture).
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
 
 namespace platform {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutElement, public AnimatedVisual {
 public:
     // Asset path of the picture ("Images/Role/骑士"); empty draws a filled rectangle in `color`.
     std::string sprite;
@@ -25,6 +26,10 @@ public:
 
     void Emit(UiDrawContext& context, const UiState& state) override;
     float PreferredSize(int axis) override;
+    // Animation clips switch the picture and tint it.
+    void AnimateSprite(const std::string& spritePath) override { sprite = spritePath; }
+    void AnimateColor(Color tint) override { color = tint; }
+    void AnimateAlpha(float alpha) override;
     [[nodiscard]] std::string ClassName() const override { return "Image"; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/UiRect.h"
+#include "platform/view/ViewCache.h"
 
 namespace platform {
 namespace {
@@ -13,9 +14,9 @@ float Query(UiRect& rect, int axis, Property which, float fallback) {
     float result = fallback;
     int bestPriority = -2147483647;
     bool found = false;
-    for (const auto& c : rect.gameObject().components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e || c->IsDestroying() || !c->enabled()) continue;
+    for (const auto& part : ViewCache::Of(rect.gameObject()).sizes) {
+        if (!part.usable()) continue;
+        ILayoutElement* e = part.part;
         const float v = which == Property::Min         ? e->MinSize(axis)
                         : which == Property::Preferred ? e->PreferredSize(axis)
                                                        : e->FlexibleSize(axis);
@@ -34,14 +35,13 @@ float Query(UiRect& rect, int axis, Property which, float fallback) {
 
 void Lay(GameObject& object, int axis) {
     if (!object.activeSelf() || object.IsDestroying()) return;
-    std::vector<ILayoutController*> selfControllers, groups;
-    for (const auto& c : object.components()) {
-        auto* controller = dynamic_cast<ILayoutController*>(c.get());
-        if (!controller || c->IsDestroying() || !c->enabled()) continue;
-        (controller->controlsSelf() ? selfControllers : groups).push_back(controller);
-    }
-    for (ILayoutController* c : selfControllers) c->SetLayout(axis);
-    for (ILayoutController* c : groups) c->SetLayout(axis);
+    const auto& controllers = ViewCache::Of(object).controllers;
+    // Those that size their own object first, then those that arrange children.
+    for (int pass = 0; pass < 2 && !controllers.empty(); ++pass)
+        for (size_t i = 0; i < controllers.size(); ++i) {
+            const auto& part = controllers[i];
+            if (part.usable() && part.part->controlsSelf() == (pass == 0)) part.part->SetLayout(axis);
+        }
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) Lay(*children[i], axis);
 }
@@ -56,11 +56,13 @@ float LayoutUtility::GetPreferredSize(UiRect& rect, int axis) {
 
 float LayoutUtility::GetFlexibleSize(UiRect& rect, int axis) { return Query(rect, axis, Property::Flexible, 0); }
 
-bool LayoutUtility::TakesPartInLayout(const GameObject& object) {
-    if (!object.activeSelf() || object.IsDestroying() || !object.GetComponent<UiRect>()) return false;
-    for (const auto* e : object.GetComponents<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout) return false;
-    return true;
+UiRect* LayoutUtility::LaidOutRect(const GameObject& object) {
+    if (!object.activeSelf() || object.IsDestroying()) return nullptr;
+    const ViewParts& parts = ViewCache::Of(object);
+    if (!parts.rect || parts.rect->IsDestroying()) return nullptr;
+    for (const LayoutElement* e : parts.layoutElements)
+        if (e->enabled() && !e->IsDestroying() && e->ignoreLayout) return nullptr;
+    return parts.rect;
 }
 
 void LayoutRebuilder::Rebuild(Transform& root) {

@@ -60,7 +60,9 @@ public:
     [[nodiscard]] static float GetPreferredSize(UiRect& rect, int axis);
     [[nodiscard]] static float GetFlexibleSize(UiRect& rect, int axis);
     // Whether a layout group arranges this element (active, not ignoring layout).
-    [[nodiscard]] static bool TakesPartInLayout(const GameObject& object);
+    [[nodiscard]] static bool TakesPartInLayout(const GameObject& object) { return LaidOutRect(object) != nullptr; }
+    // The element of an object that takes part in layout, or nullptr.
+    [[nodiscard]] static UiRect* LaidOutRect(const GameObject& object);
 };
 
 class LayoutRebuilder {

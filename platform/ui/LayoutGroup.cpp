@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/UiRect.h"
+#include "platform/view/ViewCache.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,7 @@ void LayoutGroup::Awake() {
 }
 
 UiRect& LayoutGroup::rect() {
-    UiRect* r = GetComponent<UiRect>();
+    UiRect* r = ViewCache::Of(gameObject()).rect;
     if (!r) r = gameObject().AddComponent<UiRect>();
     return *r;
 }
@@ -27,7 +28,7 @@ void LayoutGroup::Rebuild() { LayoutRebuilder::Rebuild(transform()); }
 std::vector<UiRect*> LayoutGroup::rectChildren() const {
     std::vector<UiRect*> out;
     for (const auto& child : gameObject().children())
-        if (LayoutUtility::TakesPartInLayout(*child)) out.push_back(child->GetComponent<UiRect>());
+        if (UiRect* r = LayoutUtility::LaidOutRect(*child)) out.push_back(r);
     return out;
 }
 

@@ -6,13 +6,14 @@
 // lines at the element's width.
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/view/RichText.h"
 
 namespace platform {
 
-class Text final : public Graphic, public ILayoutElement {
+class Text final : public Graphic, public ILayoutElement, public AnimatedVisual {
 public:
     std::string text;
     int fontSize = 24;
@@ -31,6 +32,10 @@ public:
 
     void Emit(UiDrawContext& context, const UiState& state) override;
     float PreferredSize(int axis) override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+    // Animation clips tint the text (a picture switch means nothing to a text).
+    void AnimateSprite(const std::string&) override {}
+    void AnimateColor(Color tint) override { color = tint; }
+    void AnimateAlpha(float alpha) override { color.a = FadeColor(Color::White(), alpha).a; }
     [[nodiscard]] std::string ClassName() const override { return "Text"; }
 
 private:

@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/view/ViewCache.h"
 
 namespace platform {
+namespace {
+// Bumped by every change of anchors, pivot or size anywhere: cached rectangles are then computed again.
+std::uint64_t g_geometryEpoch = 1;
+}  // namespace
 
 UiBounds UiBounds::Intersect(const UiBounds& o) const {
     const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
@@ -13,11 +18,25 @@ UiBounds UiBounds::Intersect(const UiBounds& o) const {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void UiRect::Awake() { Resolve(); }
+void UiRect::Awake() {
+    ++g_geometryEpoch;
+    Resolve();
+}
+
+void UiRect::OnDestroy() { ++g_geometryEpoch; }
 
 UiRect* UiRect::parentRect() const {
     const GameObject* parent = gameObject().parentObject();
-    return parent ? parent->GetComponent<UiRect>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent == _parentRectOwner && !_parentRectOwnerLife.expired() &&
+        (_parentRect ? !_parentRectLife.expired() : parent->components().size() == _parentComponentCount))
+        return _parentRect;
+    _parentRect = ViewCache::Of(*parent).rect;
+    _parentRectOwner = parent;
+    _parentRectOwnerLife = parent->Life();
+    _parentRectLife = _parentRect ? _parentRect->Life() : WeakLife{};
+    _parentComponentCount = parent->components().size();
+    return _parentRect;
 }
 
 UiBounds UiRect::ParentBounds() const {
@@ -33,14 +52,20 @@ Vec2 UiRect::AnchorReference() const {
 }
 
 Vec2 UiRect::size() const {
-    const UiBounds p = ParentBounds();
-    return {p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
-            p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+    const UiBounds r = rect();
+    return {r.width, r.height};
 }
 
 UiBounds UiRect::rect() const {
-    const Vec2 s = size();
-    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
+    const UiRect* parent = parentRect();
+    if (_rectEpoch == g_geometryEpoch && _rectParent == parent) return _rectCache;
+    const UiBounds p = parent ? parent->rect() : UiBounds{};
+    const Vec2 s{p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
+                 p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+    _rectCache = {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
+    _rectEpoch = g_geometryEpoch;
+    _rectParent = parent;
+    return _rectCache;
 }
 
 Vec2 UiRect::anchoredPosition() const {
@@ -52,7 +77,7 @@ Vec2 UiRect::anchoredPosition() const {
 void UiRect::Resolve() {
     const GameObject* parent = gameObject().parentObject();
     const Vec2 ref = AnchorReference();
-    if (!_resolved || parent != _referenceParent || (parent && !IsAlive(_referenceParentLife))) {
+    if (!_resolved || parent != _referenceParent || (parent && _referenceParentLife.expired())) {
         // New here: the position it arrived with stands.
         _resolved = true;
         _referenceParent = parent;
@@ -69,7 +94,7 @@ void UiRect::Resolve() {
 
 void UiRect::ResolveChildren() {
     for (const auto& child : gameObject().children()) {
-        if (UiRect* r = child->GetComponent<UiRect>()) {
+        if (UiRect* r = ViewCache::Of(*child).rect) {
             r->Resolve();
             r->ResolveChildren();
         }
@@ -81,6 +106,7 @@ void UiRect::Edit(Change change) {
     Resolve();
     const Vec2 anchored = anchoredPosition();
     change();
+    ++g_geometryEpoch;
     const Vec2 ref = AnchorReference();
     Vec3& local = transform().localPosition;
     local.x = ref.x + anchored.x;
@@ -90,18 +116,22 @@ void UiRect::Edit(Change change) {
 }
 
 void UiRect::SetAnchorMin(Vec2 v) {
+    if (v == _anchorMin) return;
     Edit([&] { _anchorMin = v; });
 }
 void UiRect::SetAnchorMax(Vec2 v) {
+    if (v == _anchorMax) return;
     Edit([&] { _anchorMax = v; });
 }
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
     Edit([&] {
         _anchorMin = min;
         _anchorMax = max;
     });
 }
 void UiRect::SetPivot(Vec2 v) {
+    if (v == _pivot) return;
     Edit([&] { _pivot = v; });
 }
 void UiRect::SetSizeDelta(Vec2 v) {
@@ -150,14 +180,20 @@ void UiRect::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float value) 
     (axis == 0 ? min.x : min.y) = anchor;
     (axis == 0 ? max.x : max.y) = anchor;
     (axis == 0 ? delta.x : delta.y) = value;
-    Edit([&] {
-        _anchorMin = min;
-        _anchorMax = max;
-        _sizeDelta = delta;
-    });
+    if (min != _anchorMin || max != _anchorMax || delta != _sizeDelta)
+        Edit([&] {
+            _anchorMin = min;
+            _anchorMax = max;
+            _sizeDelta = delta;
+        });
+    else
+        Resolve();
     const float p = axis == 0 ? _pivot.x : _pivot.y;
     Vec2 anchored = anchoredPosition();
-    (axis == 0 ? anchored.x : anchored.y) = fromEnd ? -inset - value * (1 - p) : inset + value * p;
+    float& along = axis == 0 ? anchored.x : anchored.y;
+    const float wanted = fromEnd ? -inset - value * (1 - p) : inset + value * p;
+    if (along == wanted) return;  // already there (a settled layout)
+    along = wanted;
     SetAnchoredPosition(anchored);
 }
 

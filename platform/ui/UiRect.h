@@ -15,6 +15,8 @@
 // the parent's rectangle changes (or the anchors), the element moves with its
 // anchor: anchoredPosition is kept. An element moved to another parent keeps
 // the local position it arrives with.
+#include <cstdint>
+
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -99,6 +101,7 @@ public:
     void ResolveChildren();
 
     void Awake() override;
+    void OnDestroy() override;
     [[nodiscard]] std::string ClassName() const override { return "UiRect"; }
 
 private:
@@ -117,6 +120,20 @@ private:
     const GameObject* _referenceParent = nullptr;
     WeakLife _referenceParentLife;
     bool _resolved = false;
+
+    // The parent's element (or that it has none), remembered while the parent, its element and its
+    // component list stay the same.
+    mutable UiRect* _parentRect = nullptr;
+    mutable const GameObject* _parentRectOwner = nullptr;
+    mutable WeakLife _parentRectOwnerLife;
+    mutable WeakLife _parentRectLife;
+    mutable size_t _parentComponentCount = 0;
+
+    // The last computed rectangle, good while no element anywhere changed its geometry and the parent
+    // element is the same.
+    mutable UiBounds _rectCache;
+    mutable std::uint64_t _rectEpoch = 0;
+    mutable const UiRect* _rectParent = nullptr;
 };
 
 }  // namespace platform

@@ -23,6 +23,8 @@ Vec2 SpriteRenderer::localSize() {
     return {float(s.w) / ppu, float(s.h) / ppu};
 }
 
+void SpriteRenderer::AnimateAlpha(float alpha) { color.a = FadeColor(Color::White(), alpha).a; }
+
 void SpriteRenderer::Emit(WorldDrawContext& context) {
     if (sprite.empty() || color.a == 0) return;
     const Vec2 local = localSize();

@@ -7,11 +7,12 @@
 // mirrors the picture.
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/view/WorldRenderer.h"
 
 namespace platform {
 
-class SpriteRenderer : public WorldRenderer {
+class SpriteRenderer : public WorldRenderer, public AnimatedVisual {
 public:
     // Asset path of the picture; empty draws nothing.
     std::string sprite;
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] SizeI spriteSize();
 
     void Emit(WorldDrawContext& context) override;
+    // Animation clips switch the picture and tint it.
+    void AnimateSprite(const std::string& spritePath) override { sprite = spritePath; }
+    void AnimateColor(Color tint) override { color = tint; }
+    void AnimateAlpha(float alpha) override;
     [[nodiscard]] std::string ClassName() const override { return "SpriteRenderer"; }
 
 private:

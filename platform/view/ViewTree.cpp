@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/view/ViewCache.h"
 #include "platform/view/WorldRenderer.h"
 
 namespace platform {
@@ -12,19 +13,16 @@ namespace {
 
 void Visit(GameObject& object, ViewScan& out, bool wantWorld) {
     if (!object.activeSelf() || object.IsDestroying()) return;
-    for (const auto& c : object.components()) {
-        if (!c->enabled() || c->IsDestroying()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
-            // Everything below a root canvas belongs to the interface.
-            out.layers.push_back(canvas);
-            return;
-        }
+    const ViewParts& parts = ViewCache::Of(object);
+    for (Canvas* canvas : parts.canvases) {
+        if (!canvas->enabled() || canvas->IsDestroying()) continue;
+        // Everything below a root canvas belongs to the interface.
+        out.layers.push_back(canvas);
+        return;
     }
     if (wantWorld)
-        for (const auto& c : object.components()) {
-            if (!c->enabled() || c->IsDestroying()) continue;
-            if (auto* r = dynamic_cast<WorldRenderer*>(c.get())) out.world.push_back(r);
-        }
+        for (WorldRenderer* r : parts.renderers)
+            if (r->enabled() && !r->IsDestroying()) out.world.push_back(r);
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], out, wantWorld);
 }
@@ -34,6 +32,15 @@ void ScanRoots(ViewScan& out, bool wantWorld) {
     out.layers.clear();
     Engine* engine = Engine::Instance();
     if (!engine) return;
+    if (!wantWorld) {
+        // Only the root canvases: taken from the enabled ones, put in tree order.
+        for (Canvas* c : Canvas::enabledCanvases())
+            if (!c->IsDestroying() && c->gameObject().activeInHierarchy() && c->isRootCanvas()) out.layers.push_back(c);
+        std::stable_sort(out.layers.begin(), out.layers.end(), [](const Canvas* a, const Canvas* b) {
+            return ViewTree::Before(a->gameObject(), b->gameObject());
+        });
+        return;
+    }
     GameObject* roots[] = {&engine->scenes().active().root(), &engine->scenes().persistentRoot()};
     for (GameObject* root : roots) Visit(*root, out, wantWorld);
 }
@@ -55,6 +62,15 @@ bool ViewTree::Before(const GameObject& a, const GameObject& b) { return Path(a)
 
 void ViewTree::Scan(ViewScan& out) {
     ScanRoots(out, true);
+    Order(out);
+}
+
+void ViewTree::ScanInterface(ViewScan& out) {
+    ScanRoots(out, false);
+    Order(out);
+}
+
+void ViewTree::Order(ViewScan& out) {
     const size_t roots = out.layers.size();
     for (size_t i = 0; i < roots; ++i) {
         Canvas* canvas = out.layers[i];

@@ -22,10 +22,16 @@ struct ViewScan {
 class ViewTree {
 public:
     static void Scan(ViewScan& out);
+    // The same for the interface only (out.world stays empty).
+    static void ScanInterface(ViewScan& out);
     // Brings every canvas up to date without collecting anything else.
     static void SettleCanvases();
     // The drawing order of an object in the tree: whether `a` comes before `b` depth first.
     [[nodiscard]] static bool Before(const GameObject& a, const GameObject& b);
+
+private:
+    // Settles the root canvases, adds their own-layer canvases, and sorts both lists.
+    static void Order(ViewScan& out);
 };
 
 }  // namespace platform

@@ -7,12 +7,13 @@
 // position (centred by default). Colour mark-up is read as in interface texts.
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/view/RichText.h"
 #include "platform/view/WorldRenderer.h"
 
 namespace platform {
 
-class WorldText final : public WorldRenderer {
+class WorldText final : public WorldRenderer, public AnimatedVisual {
 public:
     std::string text;
     float size = 0.3f;
@@ -25,6 +26,9 @@ public:
     bool richText = true;
 
     void Emit(WorldDrawContext& context) override;
+    void AnimateSprite(const std::string&) override {}
+    void AnimateColor(Color tint) override { color = tint; }
+    void AnimateAlpha(float alpha) override { color.a = FadeColor(Color::White(), alpha).a; }
     [[nodiscard]] std::string ClassName() const override { return "WorldText"; }
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 
 #include "data/records/RoleData.h"
 #include "frame/GameRandom.h"

@@ -110,7 +110,7 @@ public:
     // permanent attack bonus and the per-skill counters of `target` carry over. Null when no row has the id.
     static data::RoleRecord GetRoleData(const std::string& id, Hero* target, int level);
 
-    // The controller of the owner (null once the owner is gone).
+    // The controller that created this skill and holds it in its list (null once it is destroyed).
     [[nodiscard]] SkillController* Controller() const;
     // Seconds left before the queued display runs.
     [[nodiscard]] float useTime() const { return _useTime; }

@@ -1,11 +1,11 @@
 #include "skills/framework/RoleLink.h"
 
+#include "data/records/RoleData.h"
 #include "roles/Hero.h"
 #include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
-#include "roles/RoleStats.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
 
@@ -25,7 +25,7 @@ SkillController* SkillsOf(const Hero& hero) { return hero.skill.Get(); }
 
 Vector2Int CellOf(const Hero& hero) { return hero.cell; }
 
-int AttackOf(const Hero& hero) { return hero.data ? RoleStats::GetAttack(*hero.data) : 0; }
+int AttackOf(const Hero& hero) { return hero.data ? hero.data->GetAttack() : 0; }
 
 Hero* PlayerWall() {
     const RoleMgr* mgr = RoleMgr::GetMe();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "data/records/RoleData.h"
 #include "frame/ClassRegistry.h"
@@ -52,6 +53,9 @@ BaseSkill* SkillController::Create(const data::SkillRecord& data) {
             platform::GameObject::Destroy(object);
             return nullptr;
         }
+        if (skill->ClassName() != object->name)
+            platform::Log::Warning("skill class " + info->fullName + " does not name itself: open its class body with WK_SKILL(" +
+                                   object->name + ")");
         skill->data = data;
         skill->role = role;
         skill->_controller = platform::Ref<SkillController>(this);

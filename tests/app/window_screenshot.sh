@@ -10,7 +10,7 @@ shot="$out/window.png"
 rm -f "$shot"
 # Sound and display libraries keep a few allocations for the process's lifetime.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-xvfb-run -a -s "-screen 0 720x1280x24" "$binary" --frames 60 --seed 5 --data-dir "$out/data" --screenshot "$shot"
+xvfb-run -a -s "-screen 0 720x1280x24" "$binary" --frames 420 --seed 5 --data-dir "$out/data" --screenshot "$shot"
 test -s "$shot"
 size=$(stat -c %s "$shot")
 echo "screenshot $shot: $size bytes"

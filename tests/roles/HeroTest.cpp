@@ -4,7 +4,6 @@
 #include "roles/RoleFixture.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
-#include "roles/RoleStats.h"
 #include "skills/framework/SkillRegistry.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldText.h"

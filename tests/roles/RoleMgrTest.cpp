@@ -4,6 +4,7 @@
 #include "roles/RoleFixture.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
+#include "skills/framework/SkillRegistry.h"
 
 using game::Camp;
 using game::Vector2Int;
@@ -193,6 +194,57 @@ TEST_F(RoleMgrTest, ClearRolesSendsEveryHeroOfTheCampOff) {
     EXPECT_EQ(b->controller->curState.Get(), b->controller->states[game::RoleState::Idle].Get());
     mgr->RemoveHero(b->data.get());
     EXPECT_EQ(b->controller->curState.Get(), b->controller->states[game::RoleState::GetOut].Get());
+}
+
+}  // namespace
+
+namespace game::skill {
+// Writes down every newcomer it is offered, with the name of the role it sits on.
+class 测试附加 : public BaseSkill, public IExtraSkill {
+    WK_SKILL(测试附加)
+
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    void DealExtraSkill(Hero* hero) override {
+        if (journal) journal->push_back(role->gameObject().name + "<-" + hero->gameObject().name);
+    }
+    void ExtraSkill() override {
+        if (journal) journal->push_back(role->gameObject().name + " extra");
+    }
+};
+WK_REGISTER_SKILL(测试附加);
+}  // namespace game::skill
+
+namespace {
+
+TEST_F(RoleMgrTest, NewcomersAreOfferedToTheirSideWallFirstThenTheirCampMates) {
+    std::vector<std::string> journal;
+    game::skill::测试附加::journal = &journal;
+    auto granter = game::skill::SkillController::MakeRecord("测试附加", game::skill::ESkillTrigger::All);
+    auto makeWall = [&](const char* name) {
+        auto* object = platform::GameObject::Create(name);
+        auto* w = object->AddComponent<game::Wall>();
+        auto* s = object->AddComponent<game::skill::SkillController>();
+        s->role = w;
+        w->skill = s;
+        s->Create(granter);
+        return w;
+    };
+    mgr->wall = makeWall("wall");
+    mgr->boss = makeWall("boss");
+    game::Hero* first = game::Hero::Create(Record("first"), Camp::Blue, {1, 2});
+    first->skill->Create(granter);
+    journal.clear();
+    game::Hero::Create(Record("second"), Camp::Blue, {2, 2});
+    EXPECT_THAT(journal, ElementsAre("wall<-second", "first<-second"));
+    journal.clear();
+    game::Hero::Create(Record("orc"), Camp::Red, {0, 4});
+    game::Hero::Create(Record("ghost"), Camp::Neutral, {4, 4});
+    EXPECT_THAT(journal, ElementsAre("boss<-orc", "boss<-ghost"));
+    journal.clear();
+    mgr->ExtraSkill();
+    EXPECT_THAT(journal, ElementsAre("wall extra", "boss extra"));
+    game::skill::测试附加::journal = nullptr;
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST(NrbfPeerFixtures, EveryTruncationOfADotNetFileFailsCleanly) {
     std::ifstream in(SourceDir() / "tests/data/fixtures/nrbf_peer/Save.save", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 1000u);
-    for (size_t n = 0; n < bytes.size(); ++n) {
+    // Every 11th length (every length of our own saves is cut in SaveDataTest; this one is larger).
+    for (size_t n = 0; n < bytes.size(); n += 11) {
         GameData out;
         EXPECT_THROW(FromNrbf(platform::nrbf::Read(bytes.substr(0, n)), out), platform::nrbf::FormatError) << n;
     }

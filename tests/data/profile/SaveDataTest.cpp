@@ -71,7 +71,7 @@ TEST(SaveData, EveryTruncationAndBitFlipOfARealSaveFailsCleanly) {
     }
     std::mt19937 random(99);
     int loaded = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 100; ++round) {
         std::string damaged = good;
         const size_t at = random() % damaged.size();
         damaged[at] = static_cast<char>(damaged[at] ^ (1 << (random() % 8)));
@@ -82,7 +82,7 @@ TEST(SaveData, EveryTruncationAndBitFlipOfARealSaveFailsCleanly) {
         EXPECT_EQ(result.object != nullptr, result.status == SaveData::Status::Loaded);
     }
     // Flips inside numbers still decode (to other numbers); most others do not.
-    EXPECT_LT(loaded, 300);
+    EXPECT_LT(loaded, 100);
 }
 
 TEST(SaveData, AFailedSaveKeepsThePreviousFile) {

@@ -1,6 +1,8 @@
 // What the renderer puts in the DrawList, and in which order.
 #include <gmock/gmock.h>
 
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -199,6 +201,27 @@ TEST_F(DrawOrderTest, WorldTextIsDrawnWithTheSpritesInSortingOrder) {
     EXPECT_EQ(t.fontSize, 30);
     EXPECT_NEAR(t.box.x + t.box.w / 2, 370, 1e-3f);
     EXPECT_NEAR(t.box.y + t.box.h / 2, 480, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawOrderTest, AnimationClipsFadeInterfacePictures) {
+    auto* canvas = MakeCanvas();
+    auto* image = MakeImage(canvas->transform(), "Glow", {50, 50}, {0, 0}, "Glow");
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = "fade";
+    clip->length = 1;
+    clip->alpha = {{0, 1, platform::Ease::Linear}, {1, 0, platform::Ease::Linear}};
+    clip->Normalize();
+    auto* animator = image->gameObject().AddComponent<platform::Animator>();
+    animator->AddState("fade", clip);
+    animator->Play("fade");
+    Frames(30);
+    const uint8_t a = std::get<DrawImage>(Drawn().commands[0]).tint.a;
+    EXPECT_GT(a, 100);
+    EXPECT_LT(a, 155);
 }
 
 }  // namespace

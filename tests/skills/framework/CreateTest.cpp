@@ -22,9 +22,12 @@ class Faulty : public BaseSkill {
 public:
     void Init() override { throw std::runtime_error("bad parameter"); }
 };
+// A skill that forgot to name itself.
+class Unnamed : public BaseSkill {};
 }  // namespace game::skill
 WK_REGISTER_CLASS("Game.Skill.NotASkill", game::skill::NotASkill);
 WK_REGISTER_SKILL(Faulty);
+WK_REGISTER_SKILL(Unnamed);
 
 namespace {
 
@@ -71,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClassCase{"", "<color=red>error class: </color>"},
                       BadClassCase{"NotASkill", "<color=red>no class: NotASkill</color>"},
                       BadClassCase{"Faulty", "<color=red>error class: Faulty</color>"}));
+
+TEST_F(SkillTest, ASkillClassThatDoesNotNameItselfIsCreatedWithAWarning) {
+    game::Hero* hero = MakeRole(Camp::Blue);
+    EXPECT_NE(hero->skill->Create(Record("Unnamed")), nullptr);
+    EXPECT_TRUE(platform::Log::Contains("open its class body with WK_SKILL(Unnamed)"));
+}
 
 TEST_F(SkillTest, GetNeedsCanDealWhileHasDoesNot) {
     game::Hero* hero = MakeRole(Camp::Blue);

@@ -130,8 +130,10 @@ TEST_F(AdvertTest, DesktopAnswerIsChosenByName) {
     EXPECT_TRUE(AndroidCall::ParseDesktopAnswer("fail", a));
     EXPECT_EQ(a, AndroidCall::DesktopAnswer::Fail);
     EXPECT_TRUE(AndroidCall::ParseDesktopAnswer("error", a));
-    EXPECT_EQ(AndroidCall::DesktopAnswerText(0).find("error") != std::string::npos, true);
+    AndroidCall::desktopAnswer = a;
+    EXPECT_NE(AndroidCall::DesktopAnswerText(0).find("error"), std::string::npos);
     EXPECT_TRUE(AndroidCall::ParseDesktopAnswer("ok", a));
+    AndroidCall::desktopAnswer = a;
     EXPECT_EQ(AndroidCall::DesktopAnswerText(2), "2_reward");
     EXPECT_FALSE(AndroidCall::ParseDesktopAnswer("maybe", a));
 }

@@ -6,6 +6,9 @@
 
 #include "data/DataMgr.h"
 #include "platform/Animator.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/menu/framework/BackClick.h"
@@ -150,7 +153,7 @@ TEST_F(FrameworkTest, ViewControllerTicksItsOwnPartsAndTipsWaitWhilePaused) {
 
 TEST_F(FrameworkTest, FloatingTipStartedAtZeroAnimatesAtOnceAndGoesAfterItsLengthPlusAShortDelay) {
     GameObject* object = game::MakeRect(&ui->transform(), "tip");
-    auto* image = object->AddComponent<platform::Image>();
+    auto* image = game::MakeImage(&object->transform(), "Image", {120, 50}, {}, platform::Color::Black());
     game::MakeText(&object->transform(), "Text", "", {100, 40}, {});
     auto* animator = game::AddOpenAnimation(*object);
     auto* tip = object->AddComponent<game::TipView>();
@@ -163,12 +166,18 @@ TEST_F(FrameworkTest, FloatingTipStartedAtZeroAnimatesAtOnceAndGoesAfterItsLengt
     EXPECT_FALSE(image->gameObject().activeSelf());  // the type None hides the picture
     EXPECT_FLOAT_EQ(tip->endTime(), 0.2f);
     Frames(2);  // start, then the first tick enables the animation
+    EXPECT_GT(tip->timer(), 0.0f);
     EXPECT_TRUE(animator->enabled());
     platform::Ref<GameObject> alive(object);
-    Seconds(0.2f);
-    EXPECT_TRUE(tip->isDead);
+    platform::Ref<game::TipView> view(tip);
+    int frames = 2;
+    while (view && !view->isDead && frames < 100) Frames(1), ++frames;
+    ASSERT_TRUE(view);
+    EXPECT_NEAR(view->timer(), 0.2f, 1.0f / 60.0f);  // the animation's length
+    EXPECT_TRUE(alive);
+    Frames(1);
     EXPECT_TRUE(alive);  // destroyed 0.05 s later
-    Seconds(0.1f);
+    Frames(3);
     EXPECT_FALSE(alive);
 }
 

@@ -175,7 +175,7 @@ TEST_F(LoadingTest, TutorialPagesFollowOneAnotherUpToTheSixth) {
         EXPECT_EQ(page->transform().GetSiblingIndex(), ui->transform().childCount() - 1);
         page->OnPointerClick({});
         Frames(1);
-        page = ui->GetComponentInChildren<Guide1View>();
+        page = ui->gameObject().GetComponentInChildren<Guide1View>();
     }
     EXPECT_EQ(page, nullptr);
     EXPECT_FALSE(Guide1View::isGuide);

@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/view/Camera.h"
+#include "platform/view/Screen.h"
 #include "ui/menu/framework/TipView.h"
 #include "ui/menu/sound/SettingsView.h"
 #include "ui/menu/sound/SoundRecipes.h"

@@ -63,6 +63,7 @@ GameObject* AdvertView::BuildTemplate(platform::Transform* parent) {
     MakeText(&box->transform(), "Ad", "广告播放中…", {500, 80}, {0, 40}, 40, UiPalette::Body());
     platform::Text* time = MakeText(&box->transform(), "Time", "", {200, 80}, {0, -280}, 48, UiPalette::Title());
     time->gameObject().AddComponent<TimeText>("0");
+    root->AddComponent<AdvertView>();
     return root;
 }
 

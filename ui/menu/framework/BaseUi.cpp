@@ -46,6 +46,7 @@ void BaseUi::OnDisable() {
 bool BaseUi::Loop(float) { return !isDead; }
 
 bool TickViews(std::vector<Ref<BaseUi>>& parts, const std::function<bool(BaseUi&)>& tick) {
+    std::erase_if(parts, [](const Ref<BaseUi>& r) { return !r; });
     const std::vector<Ref<BaseUi>> snapshot = parts;
     for (const Ref<BaseUi>& ref : snapshot) {
         BaseUi* part = ref.Get();

@@ -1,0 +1,162 @@
+#include "battle/FightScene.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/Scene.h"
+#include "battle/game/GameStates.h"
+#include "battle/round/RoundStates.h"
+#include "battle/state/GameStateController.h"
+#include "battle/state/RoundStateController.h"
+#include "board/BoardLayout.h"
+#include "data/DataMgr.h"
+#include "frame/GameStateMgr.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
+#include "platform/view/SpriteRenderer.h"
+#include "roles/RoleMgr.h"
+#include "roles/RoleTemplate.h"
+#include "roles/Wall.h"
+#include "roles/bullets/BulletMgr.h"
+#include "skills/framework/SkillController.h"
+#include "ui/battle/BottomView.h"
+#include "ui/menu/framework/BaseUi.h"
+#include "ui/menu/framework/UiKit.h"
+
+namespace game {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+
+// The scene's values: the opening roles, the walls' rows and where the walls stand.
+constexpr int OpeningCount = 3;
+const std::vector<std::string>& OpeningRoles() {
+    static const std::vector<std::string> ids = {"r_1_1_1", "r_1_2_1", "r_3_1_1"};
+    return ids;
+}
+constexpr const char* PlayerWallId = "wall_1";
+constexpr const char* BossWallId = "wall_2";
+constexpr Vec3 PlayerWallAt{0, -9.2f, 0};
+constexpr Vec3 BossWallAt{0, 9.6f, 0};
+constexpr int StartCoins = 10;
+
+// A wall of a camp: its record, its skills and a picture, in none of the role manager's lists.
+Wall* MakeWall(const char* name, const char* id, Camp camp, Vec3 at, platform::Transform* parent) {
+    auto* object = GameObject::Create(name, parent);
+    object->transform().SetPosition(at);
+    auto* wall = object->AddComponent<Wall>();
+    auto* skills = object->AddComponent<skill::SkillController>();
+    skills->role = wall;
+    wall->skill = skills;
+    wall->camp = camp;
+    wall->data = data::DataMgr::GetEnemyData(id, 0);
+    if (!wall->data) wall->data = std::make_shared<data::RoleData>();
+    auto* picture = object->AddComponent<platform::SpriteRenderer>();
+    picture->sprite = "Images/Role/" + wall->data->path_image;
+    picture->size = {6.0f, 1.2f};
+    wall->image = picture;
+    return wall;
+}
+
+// A two-layer life bar: the back, the health part and the attack part (fills are horizontal scales).
+void MakeBar(platform::Transform* parent, const char* name, Vec2 at, Color attack, platform::Ref<GameObject>& hp1,
+             platform::Ref<GameObject>& hp2, platform::Ref<platform::Text>& hpText) {
+    GameObject* holder = MakeRect(parent, name, {300, 28}, at);
+    MakeImage(&holder->transform(), "Back", {300, 28}, {0, 0}, Color::Rgb(0x1C2433));
+    auto* health = MakeImage(&holder->transform(), "Health", {300, 28}, {0, 0}, Color::Rgb(0x6FA8DC));
+    health->rectTransform().SetPivot({0, 0.5f});
+    health->rectTransform().SetAnchoredPosition({-150, 0});
+    auto* life = MakeImage(&holder->transform(), "Attack", {300, 28}, {0, 0}, attack);
+    life->rectTransform().SetPivot({0, 0.5f});
+    life->rectTransform().SetAnchoredPosition({-150, 0});
+    hp1 = &health->gameObject();
+    hp2 = &life->gameObject();
+    hpText = MakeText(&holder->transform(), "Text", "", {300, 28}, {0, 0}, 20);
+}
+
+void BuildFight(platform::Scene&) {
+    RegisterRoleTemplate();
+    RegisterBulletTemplates();
+    RegisterEnemyIconTemplate();
+    data::DataMgr::rolesMap = data::DataMgr::GetRolesMap();
+
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().localPosition = {0, 0, -10};
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->backgroundColor = Color::Rgb(0x2B3A55);
+
+    UiMgr* ui = UiMgr::CreateRoot();
+    platform::Transform* canvas = &ui->transform();
+
+    BuildBoards(BoardLayout::Load(), nullptr, camera);
+
+    auto* roleObject = GameObject::Create("RoleMgr");
+    auto* roles = roleObject->AddComponent<RoleMgr>();
+    roles->随机个数 = OpeningCount;
+    roles->开局随机 = OpeningRoles();
+    roles->wall = MakeWall("Wall", PlayerWallId, Camp::Blue, PlayerWallAt, nullptr);
+    roles->boss = MakeWall("Boss", BossWallId, Camp::Red, BossWallAt, nullptr);
+
+    GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
+
+    auto* statesObject = GameObject::Create("GameStateMgr");
+    auto* states = statesObject->AddComponent<GameStateMgr>();
+    auto* game = GameObject::Create("Game", &statesObject->transform())->AddComponent<GameStateController>();
+    BuildGameStates(*game);
+    auto* round = GameObject::Create("Round", &statesObject->transform())->AddComponent<RoundStateController>();
+    BuildRoundStates(*round);
+    states->game = game;
+    states->round = round;
+
+    // The bottom bar: the coin counter, the card counter, the level price and the next button.
+    GameObject* barObject = MakeRect(canvas, "BottomView", {720, 140}, {0, -570});
+    MakeImage(&barObject->transform(), "Back", {720, 140}, {0, 0}, UiPalette::Panel());
+    MakeImage(&barObject->transform(), "CoinIcon", {40, 40}, {-320, 20}, Color::White(), "Images/切图/货币/银币");
+    platform::Text* gold = MakeText(&barObject->transform(), "Gold", "0", {120, 40}, {-240, 20}, 30,
+                                    UiPalette::Title(), platform::HAlign::Left);
+    platform::Text* count = MakeText(&barObject->transform(), "Count", "0/0", {160, 40}, {-240, -30}, 26);
+    platform::Button* level = MakeButton(&barObject->transform(), "LevelUp", "", {120, 60}, {20, 0},
+                                         UiPalette::ButtonAlt());
+    platform::Button* next = MakeButton(&barObject->transform(), "Next", "开始", {180, 80}, {240, 0});
+    auto* bar = barObject->AddComponent<BottomView>();
+    bar->goldText = gold;
+    bar->countText = count;
+    bar->nextButton = next;
+    bar->levelButton = &level->gameObject();
+    bar->goldLevelText = FirstText(level->gameObject());
+    bar->coin = StartCoins;
+
+    // The battle display: wave counter, the enemies' total above, the player's wall below, the wave strip.
+    auto* sceneObject = GameObject::Create("Scene");
+    GameObject* top = MakeRect(canvas, "Top", {720, 140}, {0, 560});
+    platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {200, 40}, {-250, 30}, 30);
+    GameObject* strip = MakeRect(&top->transform(), "EnemyLine", {600, 100}, {60, -20});
+    GameObject* lives = MakeRect(canvas, "Lives", {720, 80}, {0, -470});
+    Scene* scene = sceneObject->AddComponent<Scene>();
+    scene->sceneCountText = waves;
+    scene->enemyIconContent = strip;
+    MakeBar(&top->transform(), "EnemyHp", {-180, -40}, Color::Rgb(0xC84B4B), scene->hp1Bar2, scene->hp2Bar2,
+            scene->hpText2);
+    scene->attackText2 = MakeText(&top->transform(), "EnemyAttack", "", {80, 28}, {10, -40}, 22);
+    MakeBar(&lives->transform(), "WallHp", {-180, 0}, Color::Rgb(0x5BBE5B), scene->hp1Bar1, scene->hp2Bar1,
+            scene->hpText1);
+    scene->attackText1 = MakeText(&lives->transform(), "Attack", "", {80, 28}, {10, 0}, 22);
+    scene->rareBacks = {"Images/Ui/Rare1", "Images/Ui/Rare2", "Images/Ui/Rare3", "Images/Ui/Rare4", "Images/Ui/Rare5"};
+    scene->coinSprites = {"Images/切图/货币/银币"};
+}
+
+}  // namespace
+
+void RegisterFightScene() {
+    if (platform::SceneManager::HasScene("Fight")) return;
+    platform::SceneManager::RegisterScene("Fight", BuildFight);
+}
+
+}  // namespace game

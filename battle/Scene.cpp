@@ -1,0 +1,667 @@
+#include "battle/Scene.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "battle/game/BattleWaits.h"
+#include "battle/game/GameStates.h"
+#include "battle/round/AttackRoles.h"
+#include "battle/round/RoundStates.h"
+#include "battle/state/GameStateController.h"
+#include "battle/state/RoundStateController.h"
+#include "board/BoardShapes.h"
+#include "board/CellView.h"
+#include "board/EnemyMap.h"
+#include "board/MapController.h"
+#include "board/RangeOffsets.h"
+#include "data/profile/GameData.h"
+#include "data/records/ArenaData.h"
+#include "frame/GameMgr.h"
+#include "frame/GameRandom.h"
+#include "frame/GameStateMgr.h"
+#include "platform/Coroutine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "roles/Hero.h"
+#include "roles/RoleHooks.h"
+#include "roles/RoleMgr.h"
+#include "roles/Wall.h"
+#include "roles/views/RoleViews.h"
+#include "skills/framework/SkillController.h"
+#include "ui/battle/BottomView.h"
+#include "ui/menu/advert/AndroidCall.h"
+#include "ui/menu/framework/UiKit.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::Ref;
+
+namespace {
+
+constexpr const char* WinPath = "Prefabs/Ui/Win";
+constexpr const char* MessageBoxPath = "Prefabs/Ui/MessageBox2";
+constexpr const char* PvpFirstWave = "s2_1_1";
+constexpr int VisibleIcons = 5;
+
+// An integer written in a table text; 0 when the text is not one.
+int ParseInt(const std::string* text) {
+    if (!text) return 0;
+    int value = 0;
+    const char* begin = text->data();
+    const char* end = begin + text->size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() ? value : 0;
+}
+
+// The wave number: the third "_"-separated part of a wave id.
+int WaveNumber(const std::string& id) {
+    const auto first = id.find('_');
+    if (first == std::string::npos) return 0;
+    const auto second = id.find('_', first + 1);
+    if (second == std::string::npos) return 0;
+    const std::string part = id.substr(second + 1, id.find('_', second + 1) - second - 1);
+    return ParseInt(&part);
+}
+
+// The cell views of the children of a named object of the scene.
+std::vector<Ref<CellView>> ViewsUnder(const Ref<GameObject>& holder) {
+    std::vector<Ref<CellView>> out;
+    const GameObject* object = holder.Get();
+    if (!object) return out;
+    for (const auto& child : object->children())
+        if (auto* view = child->GetComponent<CellView>()) out.emplace_back(view);
+    return out;
+}
+
+void SetFill(const Ref<GameObject>& bar, float fill) {
+    if (GameObject* object = bar.Get()) {
+        if (!std::isfinite(fill)) fill = 0;
+        object->transform().localScale.x = std::clamp(fill, 0.0f, 1.0f);
+    }
+}
+
+void SetText(const Ref<platform::Text>& label, const std::string& text) {
+    if (platform::Text* t = label.Get()) t->text = text;
+}
+
+RoleMgr* Roles() { return RoleMgr::GetMe(); }
+
+data::GameData* Profile() {
+    GameMgr* mgr = GameMgr::Existing();
+    return mgr ? mgr->GameData.get() : nullptr;
+}
+
+std::string DesText(const std::string& id) {
+    auto des = data::DataMgr::GetDesData(id);
+    return des ? des->string_des : std::string();
+}
+
+// A component of `object` (or below it) that is a T by interface.
+template <class T>
+T* FindInterface(GameObject& object) {
+    std::vector<platform::Component*> all;
+    object.GetComponentsInChildren(all, true);
+    for (platform::Component* c : all)
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+GameObject* InterfaceRoot() { return GameObject::Find("Canvas"); }
+
+}  // namespace
+
+// ---- 2. Creation and start ---------------------------------------------------------------------------------
+
+void Scene::Awake() {
+    MonoSingletonInPrefab<Scene>::Awake();
+    if (!enemyMap) enemyMap = EnemyMap::instance;
+    if (MapController* map = MapController::instance.Get())
+        heroMoveList = ViewsUnder(Ref<GameObject>(&map->gameObject()));
+    if (EnemyMap* enemies = enemyMap.Get()) enemyMoveList = ViewsUnder(Ref<GameObject>(&enemies->gameObject()));
+    if (data::GameData* profile = Profile())
+        if (auto stage = data::DataMgr::GetSceneLevelData(profile->curSceneLevel))
+            firstSceneId = stage->string_scene + "_1";
+    curScene = nullptr;
+    RoleViews::Install();
+    ConnectHooks();
+}
+
+void Scene::Start() {
+    MonoSingletonInPrefab<Scene>::Start();
+    AndroidCall::SetReceiver(AdReceiver::BattleScene, Life(), [this] { AdCallback(); });
+    if (BottomView* bar = BottomView::GetMe()) bar->Init();
+    if (RoleMgr* mgr = Roles()) mgr->InitOutRole();
+    if (GameStateMgr* states = GameStateMgr::GetMe()) states->Init();
+}
+
+void Scene::OnDestroy() {
+    MonoSingletonInPrefab<Scene>::OnDestroy();
+    if (_instance.Raw() != this) return;
+    auto& hooks = data::DataMgr::battle;
+    hooks.roles = nullptr;
+    hooks.deleteRoles = nullptr;
+    hooks.treasures = nullptr;
+    hooks.isNoneState = nullptr;
+    hooks.isOnBoard = nullptr;
+    hooks.blueCount = nullptr;
+    hooks.placeHero = nullptr;
+    hooks.removeHero = nullptr;
+    hooks.createOnWall = nullptr;
+    RoleHooks::battle.showAttack = nullptr;
+    RoleHooks::battle.showHp = nullptr;
+    RoleHooks::battle.gameOver = nullptr;
+    RoleHooks::battle.graveyards = nullptr;
+    RoleHooks::battle.outRoles = nullptr;
+    if (_pausedByOver)
+        if (GameMgr* mgr = GameMgr::Existing()) mgr->isPause = false;
+}
+
+void Scene::ConnectHooks() {
+    auto& hooks = data::DataMgr::battle;
+    hooks.roles = [] {
+        Scene* s = GetMe();
+        return s ? &s->roles : nullptr;
+    };
+    hooks.deleteRoles = [] {
+        Scene* s = GetMe();
+        return s ? &s->deleteRoles : nullptr;
+    };
+    hooks.treasures = [] {
+        Scene* s = GetMe();
+        return s ? &s->treasures : nullptr;
+    };
+    hooks.isNoneState = [] {
+        const GameStateController* game = AttackRoles::GameMachine();
+        return game && dynamic_cast<const GameNone*>(game->curState.Get()) != nullptr;
+    };
+    hooks.isOnBoard = [](const data::RoleData* record) {
+        const RoleMgr* mgr = Roles();
+        if (!mgr) return false;
+        return std::any_of(mgr->blues.begin(), mgr->blues.end(),
+                           [&](const Ref<Hero>& h) { return h && h->data.get() == record; });
+    };
+    hooks.blueCount = [] {
+        const RoleMgr* mgr = Roles();
+        return mgr ? static_cast<int>(mgr->blues.size()) : 0;
+    };
+    hooks.placeHero = [](const data::RoleRecord& record) -> Ref<platform::Living> {
+        Hero* hero = Hero::Create(record, Camp::Blue, Hero::NoCell);
+        if (!hero) return {};
+        BattleWaits::Enter(*hero, BattleWaits::ViewOf(Camp::Blue, hero->cell));
+        return Ref<platform::Living>(hero);
+    };
+    hooks.removeHero = [](const data::RoleRecord& record) {
+        if (RoleMgr* mgr = Roles()) mgr->RemoveHero(record.get());
+    };
+    hooks.createOnWall = [](const data::SkillRecord& skill) {
+        const RoleMgr* mgr = Roles();
+        Wall* wall = mgr ? mgr->wall.Get() : nullptr;
+        if (skill::SkillController* s = wall ? wall->skill.Get() : nullptr) s->Create(skill);
+    };
+    RoleHooks::battle.showAttack = [] {
+        if (Scene* s = GetMe()) s->ShowAttack();
+    };
+    RoleHooks::battle.showHp = [] {
+        if (Scene* s = GetMe()) s->ShowHp();
+    };
+    RoleHooks::battle.gameOver = [] {
+        if (Scene* s = GetMe()) s->GameOver();
+    };
+    RoleHooks::battle.graveyards = [] {
+        Scene* s = GetMe();
+        return s ? &s->graveyards : nullptr;
+    };
+    RoleHooks::battle.outRoles = [] {
+        Scene* s = GetMe();
+        return s ? &s->outRoles : nullptr;
+    };
+}
+
+// ---- 3. Entry points and the board ----------------------------------------------------------------------------
+
+void Scene::InitList() {
+    heroList = ViewsUnder(Ref<GameObject>(GameObject::Find("MapPos")));
+    enemyList = ViewsUnder(Ref<GameObject>(GameObject::Find("EnemyPos")));
+}
+
+std::vector<Ref<CellView>>& Scene::GetCellMap(const BaseRole* role) {
+    const bool red = role && role->camp == Camp::Red;
+    std::vector<Ref<CellView>>& list = red ? enemyList : heroList;
+    if (list.empty()) InitList();
+    return list;
+}
+
+void Scene::SetMap(int level) {
+    if (MapController* map = MapController::instance.Get()) map->ShowLevel(level);
+}
+
+int Scene::GetMapCount() {
+    if (!GameMgr::Existing()) return 0;
+    return BoardShapes::GetCellCount(BottomView::MapLevelOf(Camp::Blue));
+}
+
+const std::vector<Vector2Int>& Scene::GetDirections(int level) {
+    return RangeOffsets::GetDirections(std::min(level, RangeOffsets::MaxRange));
+}
+
+// ---- 4. Waves -------------------------------------------------------------------------------------------------
+
+void Scene::InitMap() {
+    const int key = BottomView::MapLevelOf(Camp::Blue);
+    if (!data::DataMgr::maps.contains(key)) {
+        platform::Log::Error("data.mapLevel:" + std::to_string(key));
+        return;
+    }
+    InitList();
+    SetMap(key);
+    const GameMgr* mgr = GameMgr::Existing();
+    if (mgr && mgr->isPvp) PlacePvpBoard();
+    else PlaceTableEnemies();
+}
+
+void Scene::PlaceTableEnemies() {
+    EnemyMap* board = enemyMap.Get();
+    const data::SceneData* wave = curScene.get();
+    if (!board || !wave) return;
+    if (const auto* whole = BoardShapes::GetCells(BoardShapes::WholeBoardLevel)) board->SetMap(*whole);
+    else board->SetMap({});
+    if (!wave->map_enemy) return;
+    for (const auto& [slot, id] : *wave->map_enemy) {
+        if (id.empty()) continue;
+        const int count = ParseInt(wave->map_num ? wave->map_num->Get(slot) : nullptr);
+        const int level = ParseInt(wave->map_level ? wave->map_level->Get(slot) : nullptr);
+        for (int i = 0; i < count; ++i) {
+            if (board->maps.empty()) return;  // more enemies than cells: the rest of the wave stays away
+            const int pick = GameRandom::Range(0, static_cast<int>(board->maps.size()));
+            auto it = board->maps.begin() + pick;
+            const Vector2Int cell = it->first;
+            CellView* view = it->second.Get();
+            board->maps.erase(it);
+            if (Hero* hero = Hero::Create(data::DataMgr::GetEnemyData(id, level), Camp::Red, cell))
+                BattleWaits::Enter(*hero, view);
+        }
+    }
+}
+
+void Scene::PlacePvpBoard() {
+    rolesPvp.clear();
+    GameMgr* mgr = GameMgr::Existing();
+    const int arenaLevel = mgr && mgr->arenaData ? mgr->arenaData->int_level : 0;
+    const auto boards = mgr ? mgr->pvpMap.find(arenaLevel) : std::map<int, std::vector<std::shared_ptr<data::PvpData>>>::iterator{};
+    if (!mgr || boards == mgr->pvpMap.end() || boards->second.empty()) {
+        platform::Log::Warning("<color=yellow> no pvp data: " + std::to_string(arenaLevel) + "</color>");
+        return;
+    }
+    const auto& list = boards->second;
+    const auto& board = list[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(list.size())))];
+    const int wave = curScene ? curScene->help_num2 : 0;
+    const data::PvpLevelData* level = board && board->levels ? board->levels->Get(wave) : nullptr;
+    if (!level) {
+        // A stored board is outside input: one that lacks this wave simply brings no enemies.
+        platform::Log::Warning("<color=yellow> no pvp wave: " + std::to_string(wave) + "</color>");
+        return;
+    }
+    if (BottomView* bar = BottomView::GetMe()) bar->SetMapLevel(Camp::Red, level->mapLevel);
+    EnemyMap* enemies = enemyMap.Get();
+    if (enemies) {
+        if (const auto* cells = BoardShapes::GetCells(level->mapLevel)) enemies->SetMap(*cells);
+        else {
+            platform::Log::Error("data.mapLevel:" + std::to_string(level->mapLevel));
+            enemies->SetMap({});
+        }
+    }
+    RoleMgr* roleMgr = Roles();
+    Wall* boss = roleMgr ? roleMgr->boss.Get() : nullptr;
+    for (const std::string& id : level->treasures)
+        if (auto skill = data::DataMgr::GetSkillData(id))
+            if (skill::SkillController* s = boss ? boss->skill.Get() : nullptr) s->Create(skill);
+    for (const data::PvpRole& stored : level->roles) {
+        data::RoleRecord record = data::DataMgr::GetRoleData(stored.id, stored.level);
+        if (!record) continue;
+        record->attackExtra = stored.attack;
+        record->health = stored.health;
+        if (stored.camp != Camp::Blue && stored.camp != Camp::Neutral) {
+            rolesPvp.push_back(record);
+            continue;
+        }
+        const Vector2Int cell{stored.x, stored.y};
+        CellView* view = enemies ? enemies->GetCellView(cell) : nullptr;
+        if (!view) {
+            platform::Log::Warning("pvp role off the board: " + stored.id);
+            continue;
+        }
+        if (Hero* hero = Hero::Create(record, Camp::Red, cell)) BattleWaits::Enter(*hero, view);
+    }
+}
+
+void Scene::NextScene() {
+    isNotStartBuy = false;
+    isNotFirstBuyRound = false;
+    bool isAward = false;
+    if (!isNotNext) {
+        if (curScene) {
+            if (curScene->string_next == "end") {
+                platform::Log::Info("Game over");
+                OpenResult(1);
+                return;
+            }
+            auto next = data::DataMgr::GetSceneData(curScene->string_next);
+            if (!next) {
+                platform::Log::Error("no SceneData:" + curScene->string_next);
+                return;
+            }
+            isAward = curScene->bool_boss;
+            curScene = next;
+            if (GameObject* strip = enemyIconContent.Get()) {
+                const int count = strip->transform().childCount();
+                if (count > 0) GameObject::Destroy(&strip->transform().GetChild(count - 1)->gameObject());
+            }
+        } else {
+            const GameMgr* mgr = GameMgr::Existing();
+            if (mgr && mgr->isPvp) firstSceneId = PvpFirstWave;
+            curScene = data::DataMgr::GetSceneData(firstSceneId);
+            if (!curScene) {
+                platform::Log::Error("no SceneData:" + firstSceneId);
+                return;
+            }
+            InitIcon();
+        }
+    }
+    isNotNext = false;
+
+    data::GameData* profile = Profile();
+    auto stage = profile ? data::DataMgr::GetSceneLevelData(profile->curSceneLevel) : nullptr;
+    if (profile && profile->scenes)
+        if (data::SceneLevelItemData* progress = profile->scenes->Get(profile->curSceneLevel)) {
+            const int n = WaveNumber(curScene->id);
+            const int max = stage ? stage->int_max : 0;
+            if (n - 1 >= max / 2 && progress->level == 0) progress->level = 1;
+            progress->count = n - 1;
+        }
+
+    RoleMgr* mgr = Roles();
+    if (Wall* wall = mgr ? mgr->wall.Get() : nullptr)
+        if (auto map = data::DataMgr::GetMapData(BottomView::MapLevelOf(Camp::Blue)); map && wall->data)
+            wall->data->int_coin = map->string_produce;
+
+    Invoke("ShowEnemyLine", 0.01f, [this] { ShowEnemyLine(); });
+    SetText(sceneCountText, std::to_string(curScene->help_num2) + "/" + std::to_string(stage ? stage->int_max : 0));
+
+    InitMap();
+
+    if (mgr) {
+        const int level = BottomView::MapLevelOf(Camp::Blue);
+        const HeroList neutrals = mgr->neutrals;
+        for (const auto& ref : neutrals) {
+            Hero* hero = ref.Get();
+            if (!hero || !BoardShapes::Contains(level, hero->cell)) continue;
+            std::erase(outRoles, hero->data);
+            if (std::find(roles.begin(), roles.end(), hero->data) == roles.end()) roles.push_back(hero->data);
+            mgr->ChangeCamp(hero, Camp::Blue);
+        }
+    }
+    if (BottomView* bar = BottomView::GetMe()) bar->OnStart(isAward);
+}
+
+void Scene::InitIcon() {
+    GameObject* strip = enemyIconContent.Get();
+    if (!strip) return;
+    auto wave = data::DataMgr::GetSceneData(firstSceneId);
+    std::set<std::string> seen;  // a chain that loops back is listed once
+    while (wave && seen.insert(wave->id).second) {
+        wave = data::DataMgr::GetSceneData(wave->string_next);
+        if (!wave) break;
+        GameObject* object = platform::Prefabs::Instantiate(iconPrefab, &strip->transform());
+        if (!object) break;
+        if (auto* icon = object->GetComponent<EnemyIcon>()) icon->Init(wave);
+        object->transform().SetAsFirstSibling();
+    }
+}
+
+void Scene::ShowEnemyLine() {
+    GameObject* strip = enemyIconContent.Get();
+    if (!strip) return;
+    const int count = strip->transform().childCount();
+    int shown = 0;
+    for (int i = 0; i < count; ++i) {
+        GameObject& object = strip->transform().GetChild(i)->gameObject();
+        if (auto* icon = object.GetComponent<EnemyIcon>()) icon->SetCur(curScene);
+        const bool visible = i >= count - VisibleIcons;
+        object.SetActive(visible);
+        if (visible) object.transform().localPosition = {-240.0f + 120.0f * static_cast<float>(shown++), 0, 0};
+    }
+}
+
+void Scene::RecordPvp() {
+    const RoleMgr* mgr = Roles();
+    data::PvpBoard board;
+    board.wave = curScene ? curScene->help_num2 : 0;
+    board.mapLevel = BottomView::MapLevelOf(Camp::Blue);
+    for (const auto& t : treasures)
+        if (t) board.treasures.push_back(t->id);
+    for (const auto& r : roles)
+        if (r) board.cards.push_back({r.get(), r->id, r->attackExtra, r->health});
+    if (mgr) {
+        for (const auto& h : mgr->blues)
+            if (h) board.blues.push_back({h->data.get(), h->cell});
+        for (const auto& h : mgr->neutrals)
+            if (h) board.neutrals.push_back({h->data.get(), h->cell});
+    }
+    const auto& cardLevel = data::DataMgr::profile.cardLevel;
+    pvpData.Add(board, cardLevel ? cardLevel : [](const std::string&) { return std::optional<int>(); });
+}
+
+// ---- 5. Displays ------------------------------------------------------------------------------------------------
+
+int Scene::ShowAttack() {
+    int sum = 0;
+    if (const RoleMgr* mgr = Roles())
+        for (const auto& ref : mgr->blues) {
+            const Hero* hero = ref.Get();
+            if (!hero || !hero->data || hero->HasTag("neutral") || hero->HasTag("environment")) continue;
+            sum += hero->data->GetAttack();
+        }
+    SetText(attackText1, std::to_string(sum));
+    return sum;
+}
+
+void Scene::ShowHp() {
+    const RoleMgr* mgr = Roles();
+    const Wall* wall = mgr ? mgr->wall.Get() : nullptr;
+    if (!wall || !wall->data) return;
+    const int a = wall->data->GetAttack();
+    const int b = wall->data->GetHealth();
+    const int m = wall->data->GetMaxAttack();
+    const float max = m > 0 ? static_cast<float>(m) : 0.0f;
+    SetFill(hp2Bar1, max > 0 ? static_cast<float>(a) / max : 0.0f);
+    if (b <= 0) {
+        SetFill(hp1Bar1, 0);
+        SetText(hpText1, std::to_string(a) + "/" + std::to_string(m));
+    } else {
+        SetFill(hp1Bar1, max > 0 ? static_cast<float>(a + b) / max : 0.0f);
+        SetText(hpText1, std::to_string(b) + "/" + std::to_string(a) + "/" + std::to_string(m));
+    }
+}
+
+void Scene::InitMaxHp2() {
+    _maxAttack = 0;
+    _maxHealth = 0;
+    if (const RoleMgr* mgr = Roles())
+        for (const auto& ref : mgr->reds)
+            if (const Hero* hero = ref.Get(); hero && hero->data) {
+                _maxAttack += hero->data->GetAttackNoBuff();
+                _maxHealth += hero->data->GetHealth();
+            }
+}
+
+void Scene::ShowHp2() {
+    int a = 0, b = 0;
+    if (const RoleMgr* mgr = Roles())
+        for (const auto& ref : mgr->reds)
+            if (const Hero* hero = ref.Get(); hero && hero->data) {
+                a += hero->data->GetAttack();
+                b += hero->data->GetHealth();
+            }
+    a = std::max(a, 0);
+    const int c = _maxAttack + _maxHealth;
+    if (c <= 0) return;
+    const float max = static_cast<float>(c);
+    SetFill(hp2Bar2, static_cast<float>(a) / max);
+    if (b <= 0) {
+        SetFill(hp1Bar2, 0);
+        SetText(hpText2, std::to_string(c) + "/" + std::to_string(a));
+    } else {
+        SetFill(hp1Bar2, static_cast<float>(b + a) / max);
+        SetText(hpText2, std::to_string(c) + "/" + std::to_string(a) + "/" + std::to_string(b));
+    }
+    SetText(attackText2, std::to_string(a));
+}
+
+// ---- 6. Game over and the continue ----------------------------------------------------------------------------------
+
+void Scene::OpenResult(int isWin) {
+    resultShown = isWin;
+    if (!platform::Prefabs::Has(WinPath)) return;  // the result panel is not part of this build
+    GameObject* root = InterfaceRoot();
+    GameObject* panel = platform::Prefabs::Instantiate(WinPath, root ? &root->transform() : nullptr);
+    if (!panel) return;
+    if (auto* view = FindInterface<IResultView>(*panel)) view->Init(isWin);
+}
+
+void Scene::GameOver() {
+    if (isOver) return;
+    isOver = true;
+    platform::Log::Info("GameOver!!!");
+    if (_isRebirth) {
+        AdFail();
+        return;
+    }
+    data::GameData* profile = Profile();
+    const bool free = profile && profile->isRebirth;
+    if (platform::Prefabs::Has(MessageBoxPath)) {
+        GameObject* root = InterfaceRoot();
+        GameObject* object = platform::Prefabs::Instantiate(MessageBoxPath, root ? &root->transform() : nullptr);
+        if (auto* box = object ? FindInterface<IFightMessageBox>(*object) : nullptr) {
+            Ref<Scene> self(this);
+            auto fail = [self] {
+                if (Scene* s = self.Get()) s->AdFail();
+            };
+            if (free)
+                box->Init(DesText("des_20"), [self] { if (Scene* s = self.Get()) s->AdCallback(); }, fail, 1);
+            else
+                box->Init(DesText("des_19"), [] { AndroidCall::Request(1); }, fail, 0);
+            return;
+        }
+    }
+    // No message box in this build: the continue is taken when it is free, otherwise asked of the advert
+    // bridge at once; the battle waits, paused, for the answer, and a failed advert is a defeat.
+    if (GameMgr* mgr = GameMgr::Existing(); mgr && !mgr->isPause) {
+        mgr->isPause = true;
+        _pausedByOver = true;
+    }
+    if (free) {
+        AdCallback();
+        return;
+    }
+    if (!AndroidCall::GetMe() || !AndroidCall::Request(1)) {
+        AdFail();
+        return;
+    }
+    StartCoroutine(WaitAdvert(Ref<Scene>(this)));
+}
+
+platform::Coroutine Scene::WaitAdvert(Ref<Scene> self) {
+    co_await platform::Until{[] { return !AndroidCall::isOpen; }};
+    Scene* s = self.Get();
+    if (s && s->isOver) s->AdFail();  // answered without a continue
+}
+
+void Scene::AdFail() {
+    OpenResult(0);
+}
+
+void Scene::AdCallback() {
+    isOver = false;
+    _isRebirth = true;
+    if (data::GameData* profile = Profile()) profile->isRebirth = true;
+    if (_pausedByOver) {
+        _pausedByOver = false;
+        if (GameMgr* mgr = GameMgr::Existing()) mgr->isPause = false;
+    }
+    const RoleMgr* mgr = Roles();
+    if (Wall* wall = mgr ? mgr->wall.Get() : nullptr; wall && wall->data) {
+        wall->isDead = false;
+        const int back = -(wall->data->GetAttackNoBuff() / 2);
+        wall->data->attack = back;
+        if (RoleHooks::views.addTip) RoleHooks::views.addTip(*wall, back, TipType::Blood, 0);
+    }
+    isNotNext = true;
+    if (BottomView* bar = BottomView::GetMe()) bar->AddGold(100);
+    ShowHp();
+    if (RoundStateController* round = AttackRoles::RoundMachine()) round->NextState(true, RoundIndex::None);
+    if (GameStateController* game = AttackRoles::GameMachine()) game->NextState(true, GameIndex::RoundEnd);
+}
+
+// ---- the wave strip's icons -------------------------------------------------------------------------------------------
+
+int EnemyIcon::Strength(const data::SceneData& d) {
+    int strength = 0;
+    if (!d.map_enemy || !d.map_level) return 0;
+    for (const auto& [slot, id] : *d.map_enemy) {
+        const std::string* level = d.map_level->Get(slot);
+        if (!level || id.empty()) continue;
+        auto enemy = data::DataMgr::GetEnemyData(id, ParseInt(level));
+        if (!enemy) continue;
+        strength += enemy->GetAttackAndHealth() * ParseInt(d.map_num ? d.map_num->Get(slot) : nullptr);
+    }
+    return strength;
+}
+
+void EnemyIcon::Init(const std::shared_ptr<const data::SceneData>& d) {
+    data = d;
+    if (!d) return;
+    if (GameObject* holder = battleText.Get())
+        if (platform::Text* label = FirstText(*holder)) label->text = std::to_string(Strength(*d));
+    GameObject* chosen = d->string_next == "end" ? endIcon.Get() : d->bool_boss ? bossIcon.Get() : enemyIcon.Get();
+    for (GameObject* icon : {enemyIcon.Get(), bossIcon.Get(), endIcon.Get()})
+        if (icon) icon->SetActive(icon == chosen);
+    if (!chosen) return;
+    auto* picture = chosen->GetComponent<platform::Image>();
+    if (!picture) return;
+    if (chosen == enemyIcon.Get()) picture->sprite = greenPoint;
+    if (d->map_enemy && !d->map_enemy->empty())
+        if (const std::string* first = d->map_enemy->Get("1"))
+            if (auto role = data::DataMgr::GetEnemyData(*first, 0)) picture->sprite = "Images/Role/" + role->path_image;
+}
+
+void EnemyIcon::SetCur(const std::shared_ptr<const data::SceneData>& current) {
+    const bool next = data && current && current->string_next == data->id;
+    if (GameObject* holder = battleText.Get()) holder->SetActive(next);
+}
+
+void RegisterEnemyIconTemplate() {
+    if (platform::Prefabs::Has("Prefabs/Ui/EnemyIcon")) return;
+    platform::Prefabs::Register("Prefabs/Ui/EnemyIcon", [](platform::Transform* parent) {
+        GameObject* root = MakeRect(parent, "EnemyIcon", {100, 100});
+        auto* icon = root->AddComponent<EnemyIcon>();
+        icon->enemyIcon = &MakeImage(&root->transform(), "enemyIcon", {80, 80}, {0, 0},
+                                    platform::Color::Rgb(0x6A8F5A))->gameObject();
+        icon->bossIcon = &MakeImage(&root->transform(), "bossIcon", {90, 90}, {0, 0},
+                                   platform::Color::Rgb(0xB04040))->gameObject();
+        icon->endIcon = &MakeImage(&root->transform(), "endIcon", {90, 90}, {0, 0},
+                                  platform::Color::Rgb(0xD9A441))->gameObject();
+        GameObject* strength = MakeRect(&root->transform(), "battleText", {100, 30}, {0, -60});
+        MakeText(&strength->transform(), "Text", "0", {100, 30}, {0, 0}, 22);
+        strength->SetActive(false);
+        icon->battleText = strength;
+        return root;
+    });
+}
+
+}  // namespace game

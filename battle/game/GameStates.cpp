@@ -1,0 +1,447 @@
+#include "battle/game/GameStates.h"
+
+#include <algorithm>
+
+#include "battle/Scene.h"
+#include "battle/game/BattleWaits.h"
+#include "battle/round/AttackRoles.h"
+#include "battle/round/RoundStates.h"
+#include "battle/state/GameStateController.h"
+#include "battle/state/RoundStateController.h"
+#include "board/BoardShapes.h"
+#include "board/CellView.h"
+#include "board/EnemyMap.h"
+#include "board/MapController.h"
+#include "frame/GameRandom.h"
+#include "platform/Log.h"
+#include "roles/Hero.h"
+#include "roles/RoleHooks.h"
+#include "roles/RoleMgr.h"
+#include "roles/RoleStateIndex.h"
+#include "roles/Wall.h"
+#include "skills/framework/SkillController.h"
+#include "ui/battle/BottomView.h"
+#include "ui/menu/sound/MusicMgr.h"
+
+namespace game {
+
+using platform::Ref;
+using skill::ESkillTrigger;
+
+namespace {
+
+constexpr const char* TagNeutral = "neutral";
+constexpr const char* TagTrain = "train";
+
+void PlayMusic(const char* name) {
+    if (MusicMgr* music = MusicMgr::Existing()) music->PlayMusic(name);
+}
+
+void Banner(int state) {
+    if (Scene* scene = Scene::GetMe(); scene && scene->turnView) scene->turnView(state);
+}
+
+bool Carries(const HeroList& list, const data::RoleRecord& record) {
+    return std::any_of(list.begin(), list.end(), [&](const Ref<Hero>& h) { return h && h->data == record; });
+}
+
+void EraseHero(HeroList& list, const Hero* hero) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const Ref<Hero>& h) { return h.Raw() == hero; });
+    if (it != list.end()) list.erase(it);
+}
+
+void EraseRecord(std::vector<data::RoleRecord>& list, const data::RoleRecord& record) {
+    auto it = std::find(list.begin(), list.end(), record);
+    if (it != list.end()) list.erase(it);
+}
+
+CellView* PlayerView(Vector2Int cell) { return MapController::FindCellView(cell); }
+
+}  // namespace
+
+// ---- shared passes -------------------------------------------------------------------------------------------
+
+bool GamePassState::Pass(Camp camp, ESkillTrigger trigger, float& t) const {
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (!mgr) return false;
+    bool started = false;
+    for (const auto& ref : mgr->GetRolesBySort(camp)) {
+        Hero* hero = ref.Get();
+        if (!hero || hero->IsDestroying()) continue;
+        if (skill::SkillController* s = hero->skill.Get(); s && s->StartDeal(trigger, t, roleInterval)) started = true;
+    }
+    return started;
+}
+
+bool GamePassState::WallPass(ESkillTrigger trigger, float& t) const {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    Wall* wall = mgr ? mgr->wall.Get() : nullptr;
+    skill::SkillController* s = wall ? wall->skill.Get() : nullptr;
+    return s && s->StartDeal(trigger, t, roleInterval);
+}
+
+bool GamePassState::AllSkillsDone() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    return !mgr || mgr->IsRolesAllDealSkill();
+}
+
+bool GamePassState::AllRolesIdle() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    return !mgr || mgr->IsRolesAllIdle();
+}
+
+// ---- 0. None ------------------------------------------------------------------------------------------------------
+
+platform::Coroutine GameNone::Enter() {
+    PlayMusic("Bgm");
+    Banner(0);
+    Scene* scene = Scene::GetMe();
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (scene) {
+        const std::vector<data::RoleRecord> removed = scene->deleteRoles;
+        if (mgr)
+            for (const auto& record : removed) mgr->RemoveHero(record.get());
+        scene->deleteRoles.clear();
+        scene->NextScene();
+    }
+    if (mgr) {
+        mgr->OutRolesIn();
+        mgr->AttackEnd();
+    }
+    return BaseStateGame::Enter();
+}
+
+void GameNone::Begin(float t) {
+    BaseStateGame::Begin(t);
+    if (Scene* scene = Scene::GetMe()) {
+        scene->InitMaxHp2();
+        scene->ShowHp2();
+    }
+}
+
+// ---- 1. Move: the dealing of the board ------------------------------------------------------------------------------
+
+void GameMove::Begin(float t) {
+    Scene* scene = Scene::GetMe();
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (!scene || !mgr) {
+        _useTime += exitTime + t;
+        return;
+    }
+    // 1. Working lists.
+    scene->InitList();
+    HeroList moved;
+    std::vector<data::RoleRecord> deck = scene->roles;
+    HeroList mine = mgr->blues;
+    HeroList wild = mgr->neutrals;
+    int slots = Scene::GetMapCount();
+    const int level = BottomView::MapLevelOf(Camp::Blue);
+    scene->SetMap(level);
+
+    // 2. Neutral roles that cannot move keep their place.
+    for (size_t i = 0; i < wild.size();) {
+        Hero* hero = wild[i].Get();
+        if (hero && !hero->CanMove()) {
+            moved.push_back(wild[i]);
+            wild.erase(wild.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    // 3. The player's immobile roles keep their place and use a slot; neutral-tagged ones walk as neutrals.
+    for (size_t i = 0; i < mine.size();) {
+        Hero* hero = mine[i].Get();
+        if (!hero) {
+            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!hero->CanMove()) {
+            EraseRecord(deck, hero->data);
+            --slots;
+            moved.push_back(mine[i]);
+            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (hero->HasTag(TagNeutral)) {
+            EraseRecord(deck, hero->data);
+            wild.push_back(mine[i]);
+            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    // 4. Neutral roles take random cells of the whole board.
+    for (const auto& ref : wild) {
+        Hero* hero = ref.Get();
+        if (!hero) continue;
+        const Vector2Int from = hero->cell;
+        const Vector2Int c = hero->GetNeutralCell(moved);
+        if (c.x < 0) continue;
+        BattleWaits::SetMoveTarget(*hero, PlayerView(c), PlayerView(from));
+        hero->cell = c;
+        moved.push_back(ref);
+        if (BoardShapes::Contains(level, c)) --slots;
+    }
+    // 5. Deal the deck onto the free slots.
+    for (int k = 0; k < slots && !deck.empty(); ++k) {
+        const int pick = GameRandom::Range(0, static_cast<int>(deck.size()));
+        const data::RoleRecord record = deck[static_cast<size_t>(pick)];
+        auto carrier = std::find_if(mine.begin(), mine.end(), [&](const Ref<Hero>& h) { return h && h->data == record; });
+        if (carrier != mine.end()) {
+            Hero* hero = carrier->Get();
+            const Vector2Int from = hero->cell;
+            const Vector2Int c = hero->HasTag(TagNeutral) ? hero->GetNeutralCell(moved) : Hero::GetRandomCell(moved);
+            if (c.x < 0) continue;  // the record stays in the deck and may be drawn again
+            moved.push_back(*carrier);
+            BattleWaits::SetMoveTarget(*hero, PlayerView(c), PlayerView(from));
+            hero->cell = c;
+            mine.erase(carrier);
+            deck.erase(deck.begin() + pick);
+            continue;
+        }
+        Hero* hero = Hero::Create(record, Camp::Blue, Hero::GetRandomCell(moved));
+        deck.erase(deck.begin() + pick);
+        if (!hero) continue;
+        CellView* target = PlayerView(hero->cell);
+        if (hero->CanMove()) {
+            auto& entries = scene->GetCellMap(hero);
+            CellView* start = nullptr;
+            while (!entries.empty() && !start) {
+                const int e = GameRandom::Range(0, static_cast<int>(entries.size()));
+                start = entries[static_cast<size_t>(e)].Get();
+                entries.erase(entries.begin() + e);
+            }
+            if (start) hero->SetPosition(start->transform().position());
+            BattleWaits::SetMoveTarget(*hero, target, start);
+        } else {
+            BattleWaits::Enter(*hero, target);
+        }
+        moved.emplace_back(hero);
+    }
+    // 6. Roles not dealt this turn stay while the area has room, otherwise they walk off.
+    scene->InitList();
+    int spare = Scene::GetMapCount() - static_cast<int>(mgr->blues.size());
+    for (const auto& ref : mine) {
+        Hero* hero = ref.Get();
+        if (!hero) continue;
+        if (spare >= 1) {
+            --spare;
+            continue;
+        }
+        BattleWaits::SendOff(*hero);
+        EraseHero(moved, hero);
+    }
+    // 7. Placed roles start the turn fresh.
+    for (const auto& ref : moved)
+        if (Hero* hero = ref.Get()) {
+            hero->InitShow();
+            if (skill::SkillController* s = hero->skill.Get()) {
+                s->ReInit();
+                s->ResetData();
+            }
+        }
+    // 8. Skill grants, then movement skills react to the layout (they may add to `moved`).
+    mgr->ExtraSkill();
+    for (size_t i = 0; i < moved.size(); ++i) {
+        const Ref<Hero> ref = moved[i];
+        if (Hero* hero = ref.Get())
+            if (skill::SkillController* s = hero->skill.Get()) s->DealMove(moved);
+    }
+    // 9. Everyone who can walk walks to its cell.
+    for (const auto& ref : moved)
+        if (Hero* hero = ref.Get(); hero && hero->CanMove()) BattleWaits::ForceState(*hero, RoleState::Move);
+    // 10.
+    if (BottomView* bar = BottomView::GetMe()) bar->ShowCount();
+    _useTime += exitTime + t;
+}
+
+void GameMove::StateEnd() {
+    if (!AllRolesIdle()) return;
+    EndAndAdvance();
+}
+
+void GameMove::Finish() {
+    if (RoleMgr* mgr = RoleMgr::GetMe()) mgr->BarrierStart();
+}
+
+// ---- 2 to 8: trigger passes --------------------------------------------------------------------------------------------
+
+void GameTriggerState::Begin(float t) { Extend(Pass(Camp::Blue, _trigger, t), t); }
+
+void GameTriggerState::StateEnd() {
+    if (!AllSkillsDone()) return;
+    EndAndAdvance();
+}
+
+void Produce::Finish() {
+    if (RoleMgr* mgr = RoleMgr::GetMe()) mgr->Produce();
+}
+
+void ProduceStart::Begin(float t) {
+    const bool wall = WallPass(_trigger, t);
+    const bool roles = Pass(Camp::Blue, _trigger, t);
+    Extend(wall || roles, t);
+}
+
+void ProduceEnd::Begin(float t) {
+    const bool wall = WallPass(_trigger, t);
+    const bool roles = Pass(Camp::Blue, _trigger, t);
+    Extend(wall || roles, t);
+}
+
+void ProduceEnd::Finish() {
+    if (Scene* scene = Scene::GetMe()) scene->RecordPvp();
+    if (RoleMgr* mgr = RoleMgr::GetMe()) mgr->ProduceEnd();
+    Banner(1);
+    PlayMusic("BattleBgm");
+}
+
+// ---- 9 to 11: the attack states ------------------------------------------------------------------------------------------
+
+void GameAttackState::StateEnd() {
+    if (!isDeal) return;
+    EndAndAdvance();
+}
+
+platform::Coroutine BattleStart::Enter() {
+    isDeal = false;
+    if (RoundStateController* round = AttackRoles::RoundMachine()) round->NextState(true, RoundIndex::AttCountStart);
+    return BaseStateGame::Enter();
+}
+
+platform::Coroutine RoundStart::Enter() {
+    isDeal = false;
+    if (RoundStateController* round = AttackRoles::RoundMachine()) round->NextState(true, RoundIndex::None);
+    if (const RoleMgr* mgr = RoleMgr::GetMe()) {
+        const Wall* wall = mgr->wall.Get();
+        const Wall* boss = mgr->boss.Get();
+        if (wall && AttackRoles::Find(wall->skill.Get(), Families::Fill, true)) FillPlayer();
+        if (boss && AttackRoles::Find(boss->skill.Get(), Families::Fill, true)) FillOpponent();
+    }
+    if (_wait) StopCoroutine(_wait);
+    _wait = StartCoroutine(WaitRoutine(Ref<RoundStart>(this)));
+    return BaseStateGame::Enter();
+}
+
+platform::Coroutine RoundStart::WaitRoutine(Ref<RoundStart> self) {
+    co_await platform::Until{[] { return AllRolesIdle() && AllSkillsDone(); }};
+    if (!self) co_return;
+    self->_wait = {};
+    if (RoleMgr* mgr = RoleMgr::GetMe()) mgr->RoundStart();
+    if (RoundStateController* round = AttackRoles::RoundMachine()) round->NextState(true, RoundIndex::AttCountStart);
+}
+
+void RoundStart::Begin(float t) {
+    const bool blue = Pass(Camp::Blue, ESkillTrigger::RoundStart, t);
+    const bool red = Pass(Camp::Red, ESkillTrigger::RoundStart, t);
+    Extend(blue || red, t);
+}
+
+void RoundStart::Finish() {
+    if (_wait) StopCoroutine(_wait);
+    _wait = {};
+}
+
+int RoundStart::FillPlayer() {
+    Scene* scene = Scene::GetMe();
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (!scene || !mgr) return 0;
+    const int free = Scene::GetMapCount() - static_cast<int>(mgr->blues.size());
+    int created = 0;
+    for (int k = 0; k < free; ++k) {
+        const std::vector<data::RoleRecord> deck = scene->roles;
+        for (const auto& record : deck) {
+            if (!record || !record->map_tag) continue;
+            const bool train = std::any_of(record->map_tag->begin(), record->map_tag->end(),
+                                           [](const auto& e) { return e.second == TagTrain; });
+            if (!train || Carries(mgr->blues, record)) continue;
+            if (Hero* hero = Hero::Create(record, Camp::Blue, Hero::NoCell)) {
+                BattleWaits::Enter(*hero, PlayerView(hero->cell));
+                ++created;
+            }
+        }
+    }
+    return created;
+}
+
+int RoundStart::FillOpponent() {
+    Scene* scene = Scene::GetMe();
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (!scene || !mgr || scene->rolesPvp.empty()) return 0;
+    const int level = BottomView::MapLevelOf(Camp::Red);
+    const int free = BoardShapes::GetCellCount(level) - static_cast<int>(mgr->reds.size());
+    int created = 0;
+    for (int k = 0; k < free; ++k) {
+        const std::vector<data::RoleRecord> spare = scene->rolesPvp;
+        for (const auto& record : spare) {
+            if (!record || !record->map_tag) continue;
+            const bool train = std::any_of(record->map_tag->begin(), record->map_tag->end(),
+                                           [](const auto& e) { return e.second == TagTrain; });
+            if (!train) continue;
+            // The opponent's newcomers stand on its own side: a free cell of its board level.
+            std::vector<Vector2Int> cells;
+            if (const auto* all = BoardShapes::GetCells(level)) cells = *all;
+            std::erase_if(cells, [&](Vector2Int c) {
+                return std::any_of(mgr->reds.begin(), mgr->reds.end(), [&](const Ref<Hero>& h) { return h && h->cell == c; });
+            });
+            if (cells.empty()) return created;
+            const Vector2Int cell = cells[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(cells.size())))];
+            if (Hero* hero = Hero::Create(record, Camp::Red, cell)) {
+                BattleWaits::Enter(*hero, EnemyMap::FindCellView(cell));
+                ++created;
+            }
+        }
+    }
+    return created;
+}
+
+platform::Coroutine CommonAtt::Enter() {
+    isDeal = false;
+    if (RoundStateController* round = AttackRoles::RoundMachine()) round->NextState(true, RoundIndex::AttCountStart);
+    return BaseStateGame::Enter();
+}
+
+// ---- 12, 13 -----------------------------------------------------------------------------------------------------------
+
+void RoundEnd::StateEnd() {
+    if (!BattleWaits::NoBulletInFlight()) return;
+    EndAndAdvance();
+}
+
+void BattleEnd::Begin(float t) { Extend(Pass(Camp::Blue, ESkillTrigger::BattleEnd, t), t); }
+
+void BattleEnd::StateEnd() {
+    if (!AllRolesIdle() || !AllSkillsDone()) return;
+    EndAndAdvance();
+}
+
+void BattleEnd::Finish() {
+    if (RoleMgr* mgr = RoleMgr::GetMe()) mgr->BattleEnd();
+}
+
+// ---- building -----------------------------------------------------------------------------------------------------------
+
+namespace {
+template <class T>
+void AddState(GameStateController& machine, int index) {
+    auto* object = platform::GameObject::Create(GameIndex::Names[index], &machine.transform());
+    machine.AddState(object->AddComponent<T>());
+}
+}  // namespace
+
+void BuildGameStates(GameStateController& machine) {
+    AddState<GameNone>(machine, GameIndex::None);
+    AddState<GameMove>(machine, GameIndex::Move);
+    AddState<CountStart>(machine, GameIndex::CountStart);
+    AddState<Count>(machine, GameIndex::Count);
+    AddState<CountEnd>(machine, GameIndex::CountEnd);
+    AddState<Upgrade>(machine, GameIndex::Upgrade);
+    AddState<ProduceStart>(machine, GameIndex::ProduceStart);
+    AddState<Produce>(machine, GameIndex::Produce);
+    AddState<ProduceEnd>(machine, GameIndex::ProduceEnd);
+    AddState<BattleStart>(machine, GameIndex::BattleStart);
+    AddState<RoundStart>(machine, GameIndex::RoundStart);
+    AddState<CommonAtt>(machine, GameIndex::CommonAtt);
+    AddState<RoundEnd>(machine, GameIndex::RoundEnd);
+    AddState<BattleEnd>(machine, GameIndex::BattleEnd);
+}
+
+}  // namespace game

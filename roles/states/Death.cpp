@@ -1,0 +1,87 @@
+#include "roles/states/Death.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "frame/ClassRegistry.h"
+#include "platform/Animator.h"
+#include "roles/Hero.h"
+#include "roles/bullets/Bullet.h"
+
+namespace game {
+
+platform::Coroutine Death::Enter() {
+    ShowTexts(false);
+    return BaseState::Enter();
+}
+
+void Death::Begin(float) {
+    Hero* hero = Role();
+    if (!hero) return;
+    hero->cell = {0, 0};
+    HideBars();
+    if (platform::Animator* own = OwnAnimator()) own->SetEnabled(true);
+    if (!hero->CanMove()) PlayOwn("actionRole");
+}
+
+bool Death::Loop(float t) {
+    Hero* hero = Role();
+    if (!hero) return true;
+    if (outDir.x != 0 || outDir.y != 0 || outDir.z != 0) {
+        const platform::Vec3 next = hero->transform().position() + outDir * (outSpeed * t);
+        if (std::fabs(next.x) < 5 && std::fabs(next.y) < 10) hero->transform().SetPosition(next);
+    }
+    std::erase_if(bullets, [](const platform::Ref<Bullet>& b) { return !b || b->IsDestroying(); });
+    if (_isDead && bullets.empty()) hero->Delete();
+    return true;
+}
+
+void Death::DeadStay() {
+    Invoke(DeadCall, ClipLength(1), [self = platform::Ref<Death>(this)] {
+        if (Death* s = self.Get()) s->_isDead = true;
+    });
+}
+
+void Death::DeadMove() {
+    PlayOwn("RollRole");
+    Invoke(DeadCall, 2.0f, [self = platform::Ref<Death>(this)] {
+        if (Death* s = self.Get()) s->_isDead = true;
+    });
+}
+
+std::pair<int, float> Death::OutTable(int damage) {
+    if (damage < 0) return {0, 9.0f};
+    if (damage == 0) return {1, 9.0f};
+    if (damage <= 2) return {2, 9.9f};
+    if (damage <= 8) return {3, 10.8f};
+    if (damage <= 26) return {4, 11.7f};
+    if (damage <= 80) return {5, 12.6f};
+    if (damage <= 242) return {6, 13.5f};
+    return {7, 14.4f};
+}
+
+void Death::DealOut(int damage) { std::tie(outCount, outSpeed) = OutTable(damage); }
+
+void Death::InitOut(platform::Vec3 dir, int damage) {
+    Hero* hero = Role();
+    if (!hero || !hero->CanMove()) return;
+    CancelInvoke(DeadCall);
+    outDamage += damage;
+    std::tie(outCount, outSpeed) = OutTable(outDamage);
+    const bool notANumber = std::isnan(dir.x) || std::isnan(dir.y) || std::isnan(dir.z);
+    if (outCountTimer >= outCount || notANumber) {
+        DeadStay();
+        return;
+    }
+    outDir = dir;
+    DeadMove();
+}
+
+void Death::RemoveBullet(const Bullet* bullet) {
+    std::erase_if(bullets, [bullet](const platform::Ref<Bullet>& b) { return b.Raw() == bullet; });
+}
+
+WK_REGISTER_CLASS("Game.RoleState.Death", Death);
+
+}  // namespace game

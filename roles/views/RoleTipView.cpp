@@ -1,0 +1,226 @@
+#include "roles/views/RoleTipView.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
+#include "ui/menu/framework/UiKit.h"
+#include "ui/menu/sound/MusicMgr.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+constexpr const char* TipPictures = "Images/RoleTips/";
+
+// An integer written alone (spaces and a sign allowed), like a text field that reads as a number.
+std::optional<int> ReadInt(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    if (first < last && text[first] == '+') ++first;
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data() + first, text.data() + last, value);
+    if (ec != std::errc() || ptr != text.data() + last || first == last) return std::nullopt;
+    return value;
+}
+
+// The tip's animator controller: the interface library's "Tip" / "Tip1", with the coin event at 0.3 s
+// (where the coin of a coin tip leaves), or a plain rise when the library has none.
+std::shared_ptr<const platform::AnimatorController> TipController(bool popUp) {
+    static std::shared_ptr<const platform::AnimatorController> made[2];
+    auto& slot = made[popUp ? 1 : 0];
+    if (slot) return slot;
+    const char* clipName = popUp ? "add1" : "add";
+    platform::AnimationClip clip;
+    if (auto shared = platform::AnimationLibrary::Shared().FindClip(clipName)) {
+        clip = *shared;
+    } else {
+        clip.name = clipName;
+        clip.length = 0.8f;
+        clip.position = {{0, {0, 0, 0}, platform::Ease::OutCubic}, {0.8f, {0, 60, 0}, platform::Ease::Linear}};
+        clip.alpha = {{0, 1, platform::Ease::Linear}, {0.55f, 1, platform::Ease::InQuad}, {0.8f, 0, platform::Ease::Linear}};
+    }
+    bool hasCoin = false;
+    for (const auto& e : clip.events) hasCoin = hasCoin || e.name == OnGetCoinMoveEvent::EventName;
+    if (!hasCoin) clip.events.push_back({0.3f, OnGetCoinMoveEvent::EventName});
+    clip.Normalize();
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = popUp ? "RoleTip1" : "RoleTip";
+    auto clipRef = std::make_shared<const platform::AnimationClip>(std::move(clip));
+    c->states.push_back({clipName, clipName, clipRef, 1, ""});
+    c->clipOrder = {clipName};
+    c->clips = {clipRef};
+    c->defaultState = clipName;
+    slot = std::move(c);
+    return slot;
+}
+
+platform::Transform* CoinTarget() {
+    if (RoleTipView::coinTarget)
+        if (platform::Transform* t = RoleTipView::coinTarget()) return t;
+    GameObject* gold = GameObject::Find("goldText");
+    return gold ? &gold->transform() : nullptr;
+}
+
+}  // namespace
+
+// ---- OnGetCoinMoveEvent ----------------------------------------------------------------------
+
+void OnGetCoinMoveEvent::Start() {
+    auto* animator = gameObject().GetComponentInParent<platform::Animator>();
+    if (!animator) return;
+    animator->onEvent = [previous = animator->onEvent, self = platform::Ref<OnGetCoinMoveEvent>(this)](
+                            const std::string& name) {
+        if (previous) previous(name);
+        if (name == EventName)
+            if (OnGetCoinMoveEvent* s = self.Get()) s->OnEvent();
+    };
+}
+
+void OnGetCoinMoveEvent::OnEvent() {
+    auto fn = std::move(func);
+    func = {};
+    if (fn) fn();
+}
+
+// ---- RoleTipView ---------------------------------------------------------------------------------
+
+int RoleTipView::CoinIndex(int amount) {
+    if (amount > 242) return 5;
+    if (amount > 80) return 4;
+    if (amount > 26) return 3;
+    if (amount > 8) return 2;
+    if (amount > 2) return 1;
+    return 0;
+}
+
+void RoleTipView::Awake() {
+    TipView::Awake();
+    if (!ui) ui = gameObject().GetComponentInChildren<OnGetCoinMoveEvent>(true);
+}
+
+void RoleTipView::Init(const TipData& data, float start) {
+    TipView::Init(data, start);
+    if (data.type == TipType::None) return;
+    if (data.type == TipType::Back) {
+        if (platform::Image* i = image.Get()) i->gameObject().SetActive(false);
+        if (platform::Image* i = icon.Get()) i->gameObject().SetActive(true);
+        return;
+    }
+    _callback = data.callback;
+    if (auto amount = ReadInt(data.msg)) _index = CoinIndex(*amount);
+    if (platform::Image* i = image.Get()) {
+        switch (data.type) {
+            case TipType::Attack: i->sprite = attackSprite; break;
+            case TipType::Coin:
+            case TipType::CoinPop: i->sprite = coinSprite; break;
+            case TipType::Durable: i->sprite = durableSprite; break;
+            case TipType::Upgrade: i->sprite = upgradeSprite; break;
+            case TipType::Blood: i->sprite = bloodSprite; break;
+            default: break;
+        }
+    }
+    if (data.type == TipType::CoinPop) {
+        if (OnGetCoinMoveEvent* coin = ui.Get()) {
+            coin->func = [self = platform::Ref<RoleTipView>(this)] {
+                if (RoleTipView* s = self.Get()) s->CoinMove();
+            };
+        } else if (_callback) {
+            // No coin can leave this tip: what the coin pays is paid at once.
+            auto fn = std::move(_callback);
+            _callback = {};
+            fn();
+        }
+    }
+}
+
+void RoleTipView::CoinMove() {
+    auto callback = std::move(_callback);
+    _callback = {};
+    platform::Transform* goal = CoinTarget();
+    platform::Transform* root = UiMgr::Root();
+    OnGetCoinMoveEvent* from = ui.Get();
+    if (!platform::Camera::main() || !goal || !root || !from || !platform::Engine::Instance()) {
+        // Nothing to fly to: the coin's payment is not lost with the picture.
+        if (callback) callback();
+        return;
+    }
+    GameObject* coin = MakeRect(root, "coin", {64, 64});
+    auto* picture = coin->AddComponent<platform::Image>();
+    picture->raycastTarget = false;
+    if (_index >= 0 && _index < static_cast<int>(coinSprites.size())) picture->sprite = coinSprites[static_cast<size_t>(_index)];
+    const float scale = 0.8f + 0.1f * static_cast<float>(_index);
+    coin->transform().localScale = {scale, scale, 1};
+    const Vec3 start = from->transform().position();
+    const Vec3 end = goal->position();
+    coin->transform().SetPosition(start);
+
+    const float k = 2.0f - 0.1f * static_cast<float>(_index);
+    auto& tweens = platform::Engine::Get().tweens();
+    const platform::Ref<GameObject> ref(coin);
+    auto setX = [ref](float x) {
+        if (GameObject* c = ref.Get()) {
+            Vec3 p = c->transform().position();
+            p.x = x;
+            c->transform().SetPosition(p);
+        }
+    };
+    auto setY = [ref](float y) {
+        if (GameObject* c = ref.Get()) {
+            Vec3 p = c->transform().position();
+            p.y = y;
+            c->transform().SetPosition(p);
+        }
+    };
+    platform::Sequence flight = tweens.CreateSequence(coin->Life());
+    flight.Insert(0, tweens.To(coin->Life(), start.x, end.x, 0.8f / k, setX).SetEase(platform::Ease::Linear));
+    flight.Insert(0, tweens.To(coin->Life(), start.y, start.y + 50, 0.3f / k, setY).SetEase(platform::Ease::OutCirc));
+    flight.Insert(0.3f / k,
+                  tweens.To(coin->Life(), start.y + 50, end.y, 0.5f / k, setY).SetEase(platform::Ease::InCirc));
+    flight.AppendInterval(0.1f);
+    flight.AppendCallback([ref, callback] {
+        if (MusicMgr* music = MusicMgr::Existing()) music->PlaySound("Coin");
+        if (callback) callback();
+        if (GameObject* c = ref.Get()) GameObject::Destroy(c);
+    });
+}
+
+GameObject* RoleTipView::BuildTemplate(platform::Transform* parent, bool popUp) {
+    GameObject* root = MakeRect(parent, popUp ? "add1" : "add", {220, 60});
+    auto* view = root->AddComponent<RoleTipView>();
+    auto* label = MakeText(&root->transform(), "Text", "", {200, 56}, {20, 0}, popUp ? 34 : 30,
+                           platform::Color::White());
+    label->outline = platform::Color::Black();
+    view->text = label;
+    std::string parts = TipPictures;
+    view->image = MakeImage(&root->transform(), "Image", {40, 40}, {-70, 0}, platform::Color::White(), parts + "Attack");
+    view->image->raycastTarget = false;
+    view->icon = MakeImage(&root->transform(), "Icon", {96, 48}, {0, 0}, platform::Color::White(), parts + "Back");
+    view->icon->raycastTarget = false;
+    view->icon->gameObject().SetActive(false);
+    GameObject* coinFrom = MakeRect(&root->transform(), "CoinFrom", {10, 10}, {-70, 0});
+    view->ui = coinFrom->AddComponent<OnGetCoinMoveEvent>();
+    view->attackSprite = parts + "Attack";
+    view->coinSprite = parts + "Coin";
+    view->durableSprite = parts + "Durable";
+    view->upgradeSprite = parts + "Upgrade";
+    view->bloodSprite = parts + "Blood";
+    for (int i = 0; i < 6; ++i) view->coinSprites.push_back("Images/切图/货币/coin_" + std::to_string(i));
+    auto* animator = root->AddComponent<platform::Animator>();
+    animator->SetController(TipController(popUp));
+    view->animator = animator;
+    return root;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// One floating tip over a hero: a number or a text, with an icon for its kind;
+// a coin tip may send a coin flying into the bottom bar's gold counter.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "ui/menu/framework/TipView.h"
+
+namespace game {
+
+// A component among a tip's children whose animation event runs `func` (the coin flight starts there).
+class OnGetCoinMoveEvent : public platform::Component {
+    WK_CLASS_NAME(OnGetCoinMoveEvent)
+
+public:
+    // The animation event's name.
+    static constexpr const char* EventName = "coin";
+    std::function<void()> func;
+
+    // Listens to the animator of this object.
+    void Start() override;
+    // The event: runs func once.
+    void OnEvent();
+};
+
+class RoleTipView : public TipView {
+    WK_CLASS_NAME(RoleTipView)
+
+public:
+    platform::Ref<OnGetCoinMoveEvent> ui;
+    // Coin pictures by size 0..5.
+    std::vector<std::string> coinSprites;
+    std::string attackSprite;
+    std::string coinSprite;
+    std::string durableSprite;
+    std::string upgradeSprite;
+    std::string bloodSprite;
+
+    void Awake() override;
+    // The base set-up, then the icon of the tip's kind and, for CoinPop, the coin flight on the event.
+    void Init(const TipData& data, float start);
+    // Sends a coin of the tip's size from the tip to the gold counter; _callback runs when it lands.
+    void CoinMove();
+
+    [[nodiscard]] int index() const { return _index; }
+    // The coin size of an amount: above 242 -> 5, 80 -> 4, 26 -> 3, 8 -> 2, 2 -> 1, otherwise 0.
+    [[nodiscard]] static int CoinIndex(int amount);
+
+    // Where flying coins land: set by the bottom bar while it exists (its gold text); without it the object
+    // named "goldText" is looked up.
+    static inline std::function<platform::Transform*()> coinTarget;
+
+    // Builds the tip templates "Prefabs/Ui/add" (pop-up 0) and "Prefabs/Ui/add1" (pop-up 1).
+    static platform::GameObject* BuildTemplate(platform::Transform* parent, bool popUp);
+
+private:
+    int _index = 0;
+    std::function<void()> _callback;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// A stage's first waves played with the shipped content, from the pause to the next pause.
+#include <regex>
+#include <set>
+
+#include "board/BoardShapes.h"
+#include "board/EnemyMap.h"
+#include "battle/flow/FlowFixture.h"
+#include "data/profile/GameData.h"
+#include "platform/ui/Text.h"
+
+namespace wktest {
+namespace {
+
+using game::Camp;
+using game::Vector2Int;
+
+std::set<Vector2Int> CellsOf(const game::HeroList& list) {
+    std::set<Vector2Int> cells;
+    for (const auto& h : list)
+        if (h) cells.insert(h->cell);
+    return cells;
+}
+
+size_t Live(const game::HeroList& list) {
+    size_t n = 0;
+    for (const auto& h : list)
+        if (h && !h->isDead) ++n;
+    return n;
+}
+
+// The cycle of a wave: first strikes, rounds, and the end either through RoundEnd or straight from an
+// attack state when the last enemy falls.
+const std::regex& WaveCycle() {
+    static const std::regex cycle(
+        "None Move CountStart Count CountEnd Upgrade ProduceStart Produce ProduceEnd BattleStart"
+        "( RoundStart( CommonAtt)?)*( RoundEnd)? BattleEnd None");
+    return cycle;
+}
+
+TEST_F(FlowTest, TheFirstWaveIsSetUpAtThePause) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    ASSERT_TRUE(scene->curScene);
+    EXPECT_EQ(scene->curScene->id, "s1_1_1");
+    // Two slimes on two distinct cells of the enemy board, walking in to their cells.
+    EXPECT_EQ(mgr->reds.size(), 2u);
+    EXPECT_EQ(CellsOf(mgr->reds).size(), mgr->reds.size());
+    for (const auto& h : mgr->reds) {
+        ASSERT_TRUE(h);
+        EXPECT_NE(game::EnemyMap::FindCellView(h->cell), nullptr);
+        EXPECT_EQ(h->data->id, "e_1");
+    }
+    // The opening roles stand on distinct cells of the player's level-1 area and are the deck.
+    EXPECT_EQ(mgr->blues.size(), 3u);
+    EXPECT_EQ(scene->roles.size(), 3u);
+    EXPECT_EQ(CellsOf(mgr->blues).size(), 3u);
+    for (const auto& h : mgr->blues) EXPECT_TRUE(game::BoardShapes::Contains(1, h->cell));
+    // The wall has the first level's life and this wave's production.
+    EXPECT_EQ(mgr->wall->data->GetAttack(), 25);
+    EXPECT_EQ(mgr->wall->data->int_coin, 3);
+    EXPECT_EQ(scene->sceneCountText->text, "1/12");
+    EXPECT_EQ(bar->goldText->text, "10");
+    EXPECT_GT(scene->MaxAttack(), 0);
+}
+
+TEST_F(FlowTest, TwoWavesRunTheirCycleInOrder) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    path = {"None"};
+    // While the roles are dealt, each heads for its own cell of the player's area.
+    bool checkedDeal = false;
+    onFrame = [&] {
+        if (checkedDeal || GameState() != "CountStart") return;
+        checkedDeal = true;
+        EXPECT_EQ(CellsOf(mgr->blues).size(), mgr->blues.size());
+        for (const auto& h : mgr->blues) EXPECT_TRUE(game::BoardShapes::Contains(1, h->cell)) << h->cell.x;
+    };
+    ASSERT_TRUE(PlayWave()) << Path();
+    EXPECT_TRUE(checkedDeal);
+    EXPECT_TRUE(std::regex_match(Path(), WaveCycle())) << Path();
+    // Dead enemies are gone; the second wave's three slimes are placed on distinct cells.
+    ASSERT_TRUE(scene->curScene);
+    EXPECT_EQ(scene->curScene->id, "s1_1_2");
+    EXPECT_EQ(scene->sceneCountText->text, "2/12");
+    EXPECT_EQ(mgr->reds.size(), 3u);
+    EXPECT_EQ(Live(mgr->reds), 3u);
+    EXPECT_EQ(CellsOf(mgr->reds).size(), 3u);
+    EXPECT_EQ(roundMachine->IndexOf(roundMachine->curState.Get()) == game::RoundIndex::None ||
+                  roundMachine->IndexOf(roundMachine->curState.Get()) == game::RoundIndex::AttEnd,
+              true)
+        << RoundState();
+    // The board of the finished wave was filed for the arena; the stage remembers the wave reached.
+    ASSERT_TRUE(scene->pvpData.levels);
+    EXPECT_TRUE(scene->pvpData.levels->contains(1));
+    EXPECT_EQ(game::GameMgr::GetMe()->GameData->scenes->Get("sl_1")->count, 1);
+
+    path = {"None"};
+    ASSERT_TRUE(PlayWave()) << Path();
+    EXPECT_TRUE(std::regex_match(Path(), WaveCycle())) << Path();
+    EXPECT_EQ(scene->curScene->id, "s1_1_3");
+    EXPECT_EQ(CellsOf(mgr->reds).size(), mgr->reds.size());
+}
+
+TEST_F(FlowTest, TheNextButtonWorksOncePerPause) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    PressNext();
+    EXPECT_FALSE(bar->nextButton->interactable);
+    bar->OnNext();  // a second press before the machine moves is ignored
+    ASSERT_TRUE(RunUntil([&] { return GameState() != "None"; }));
+    Frames(3);
+    EXPECT_EQ(GameState(), "Move");
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    EXPECT_TRUE(bar->nextButton->interactable);
+}
+
+}  // namespace
+}  // namespace wktest

@@ -1,0 +1,154 @@
+#include "ui/battle/BottomView.h"
+
+#include <algorithm>
+
+#include "battle/Scene.h"
+#include "battle/round/AttackRoles.h"
+#include "battle/state/GameStateController.h"
+#include "board/BoardShapes.h"
+#include "data/DataMgr.h"
+#include "platform/Coroutine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "roles/RoleHooks.h"
+#include "roles/RoleMgr.h"
+#include "roles/Wall.h"
+#include "skills/framework/SkillController.h"
+
+namespace game {
+
+using skill::ESkillTrigger;
+using skill::SkillController;
+
+namespace {
+constexpr int MaxLevel = 5;
+}
+
+void BottomView::Awake() {
+    MonoSingletonInPrefab<BottomView>::Awake();
+    RoleHooks::battle.mapLevel = [](Camp camp) { return MapLevelOf(camp); };
+    RoleHooks::battle.showCount = [] {
+        if (BottomView* bar = GetMe()) bar->ShowCount();
+    };
+    RoleHooks::battle.tapBlocked = [] {
+        BottomView* bar = GetMe();
+        return bar && bar->IsSelect();
+    };
+    data::DataMgr::battle.boardLevel = [] { return MapLevelOf(Camp::Blue); };
+    data::DataMgr::battle.addGold = [](int gold) {
+        if (BottomView* bar = GetMe()) bar->AddGold(gold);
+    };
+    data::DataMgr::battle.refreshCardCount = [] {
+        if (BottomView* bar = GetMe()) bar->ShowCount();
+    };
+}
+
+void BottomView::Start() {
+    MonoSingletonInPrefab<BottomView>::Start();
+    if (platform::Button* next = nextButton.Get())
+        next->onClick.AddListener(Life(), [this] { OnNext(); });
+}
+
+void BottomView::OnDestroy() {
+    MonoSingletonInPrefab<BottomView>::OnDestroy();
+    if (_instance.Raw() != this) return;
+    RoleHooks::battle.mapLevel = nullptr;
+    RoleHooks::battle.showCount = nullptr;
+    RoleHooks::battle.tapBlocked = nullptr;
+    data::DataMgr::battle.boardLevel = nullptr;
+    data::DataMgr::battle.addGold = nullptr;
+    data::DataMgr::battle.refreshCardCount = nullptr;
+}
+
+int BottomView::MapLevelOf(Camp camp) {
+    const BottomView* bar = GetMe();
+    return bar ? bar->GetMapLevel(camp) : 1;
+}
+
+int BottomView::GetMapLevel(Camp camp) const { return camp == Camp::Blue ? _mapLevelBlue : _mapLevelRed; }
+
+void BottomView::SetMapLevel(Camp camp, int level) {
+    (camp == Camp::Blue ? _mapLevelBlue : _mapLevelRed) = level;
+}
+
+void BottomView::Init() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    if (Wall* wall = mgr ? mgr->wall.Get() : nullptr)
+        if (SkillController* s = wall->skill.Get()) {
+            s->Create(SkillController::MakeRecord("展示", ESkillTrigger::Show));
+            s->Create(SkillController::MakeRecord("收益", ESkillTrigger::Coin));
+            if (skill::BaseSkill* hit = s->Create(SkillController::MakeRecord("城墙被击", ESkillTrigger::All)))
+                s->hitSkill = hit;
+        }
+    AddLevel();
+}
+
+void BottomView::AddLevel() {
+    _mapLevelBlue = std::min(_mapLevelBlue + 1, MaxLevel);
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    Wall* wall = mgr ? mgr->wall.Get() : nullptr;
+    if (auto map = data::DataMgr::GetMapData(_mapLevelBlue); map && wall && wall->data)
+        wall->data->attackExtra += map->hp;
+    if (Scene* scene = Scene::GetMe()) scene->ShowHp();
+    ShowLevel();
+}
+
+void BottomView::ShowLevel() {
+    if (platform::GameObject* button = levelButton.Get()) button->SetActive(_mapLevelBlue < MaxLevel);
+    if (_mapLevelBlue >= MaxLevel) return;
+    if (platform::Text* text = goldLevelText.Get()) {
+        auto map = data::DataMgr::GetMapData(_mapLevelBlue);
+        text->text = std::to_string(map ? map->price : 0);
+    }
+}
+
+void BottomView::AddGold(int gold) {
+    coin += gold;
+    ShowGold();
+}
+
+void BottomView::ShowGold() {
+    if (platform::Text* text = goldText.Get()) text->text = std::to_string(coin);
+}
+
+void BottomView::ShowCount() {
+    const Scene* scene = Scene::GetMe();
+    platform::Text* text = countText.Get();
+    if (!scene || !text) return;
+    const int n = static_cast<int>(scene->roles.size());
+    const int m = Scene::GetMapCount();
+    const std::string cards = std::to_string(n);
+    text->text = (n > m ? "<color=red>" + cards + "</color>" : cards) + "/" + std::to_string(m);
+}
+
+bool BottomView::IsSelect() const { return isNotClick; }
+
+void BottomView::Clear() {}
+
+void BottomView::OnStart(bool) {
+    _waitingNext = false;
+    if (platform::Button* next = nextButton.Get()) next->interactable = true;
+    ShowGold();
+    ShowCount();
+    const Scene* scene = Scene::GetMe();
+    if (platform::GameObject* select = shopSelect.Get()) select->SetActive(!scene || !scene->isNotStartBuy);
+}
+
+void BottomView::OnNext() {
+    if (_waitingNext) return;  // one press per wave
+    _waitingNext = true;
+    if (platform::Button* next = nextButton.Get()) next->interactable = false;
+    StartCoroutine(NextSequence(platform::Ref<BottomView>(this)));
+}
+
+platform::Coroutine BottomView::NextSequence(platform::Ref<BottomView> self) {
+    if (BottomView* bar = self.Get()) bar->Clear();
+    co_await platform::Until{[] {
+        const RoleMgr* mgr = RoleMgr::GetMe();
+        return !mgr || mgr->IsRolesAllIdle();
+    }};
+    if (!self) co_return;
+    if (GameStateController* game = AttackRoles::GameMachine()) game->NextState(true, -1);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// The bottom bar of the battle screen.
+//
+// It holds the battle's silver coins (spent in the shop; not the profile's
+// gold), the count of role cards against the places on the board, the board
+// level of both sides, and the next button that ends the buying phase. The
+// shop, the card list and the artifact offer open from it; they are built on
+// top of this bar and reach it through the operations below.
+#include <string>
+
+#include "data/Camp.h"
+#include "frame/ClassName.h"
+#include "frame/MonoSingletonInPrefab.h"
+#include "platform/Handle.h"
+
+namespace platform {
+class Text;
+class Button;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+class BottomView : public MonoSingletonInPrefab<BottomView> {
+    WK_CLASS_NAME(BottomView)
+
+public:
+    // Shows `coin`.
+    platform::Ref<platform::Text> goldText;
+    // Cards against places.
+    platform::Ref<platform::Text> countText;
+    // Ends the buying phase.
+    platform::Ref<platform::Button> nextButton;
+    // Price of the next board level.
+    platform::Ref<platform::Text> goldLevelText;
+    // The level-up button's object (hidden at level 5).
+    platform::Ref<platform::GameObject> levelButton;
+    // Highlight of the shop button, shown until the player buys in the wave.
+    platform::Ref<platform::GameObject> shopSelect;
+    // While true, clicks on roles of the board are ignored.
+    static inline bool isNotClick = false;
+    // Silver coins of the battle.
+    int coin = 10;
+
+    void Awake() override;
+    // Registers the ticks and wires the next button.
+    void Start() override;
+    void OnDestroy() override;
+
+    // Gives the player's wall its built-in skills and raises the board to level 1 (once, at battle start).
+    void Init();
+    // The player's board level + 1 (at most 5); the wall gains the new level's health.
+    void AddLevel();
+    // The level-up price, or no level-up button at level 5.
+    void ShowLevel();
+    // coin += gold (negative to take), shown.
+    void AddGold(int gold);
+    void ShowGold();
+    // Cards against places, the cards in red when there are more than places.
+    void ShowCount();
+    // Whether a panel (or the level-up view) is open, so board roles ignore clicks.
+    [[nodiscard]] bool IsSelect() const;
+    // Closes the shop, the card list and the artifact offer.
+    void Clear();
+    // A new wave: the next button can be used again; coins and count shown.
+    void OnStart(bool isAward);
+    // The next button: closes the panels, waits until every role stands, then moves the game machine on.
+    void OnNext();
+    // The board level of the player's side (Blue) or the enemy side (any other camp).
+    [[nodiscard]] int GetMapLevel(Camp camp) const;
+    void SetMapLevel(Camp camp, int level);
+
+    // The board level of a camp through the bar of the running scene (1 without one).
+    [[nodiscard]] static int MapLevelOf(Camp camp);
+
+private:
+    static platform::Coroutine NextSequence(platform::Ref<BottomView> self);
+
+    int _mapLevelBlue = 0;
+    int _mapLevelRed = 0;
+    bool _waitingNext = false;
+};
+
+}  // namespace game
