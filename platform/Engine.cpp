@@ -97,12 +97,6 @@ void Engine::Step(float dt) {
     _scheduler->Tick(dt);
     _tweens->Tick(dt);
 
-    for (auto& [object, remaining] : _delayedDestroys) {
-        remaining -= dt;
-        if (remaining <= 0 && object) MarkDestroy(object.Get());
-    }
-    std::erase_if(_delayedDestroys, [](const auto& d) { return d.second <= 0 || !d.first; });
-
     const size_t lateCount = _components.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* c = _components[i];
@@ -155,7 +149,12 @@ void Engine::MarkDestroy(Component* component) {
     _doomedComponents.emplace_back(component);
 }
 
-void Engine::ScheduleDestroy(const Ref<GameObject>& object, float delay) { _delayedDestroys.emplace_back(object, delay); }
+void Engine::ScheduleDestroy(const Ref<GameObject>& object, float delay) {
+    // On the engine clock, counted from this frame; the call goes with the object if it dies first.
+    _scheduler->Once(object->Life(), "Engine.Destroy", delay, [this, object] {
+        if (object) MarkDestroy(object.Get());
+    });
+}
 
 void Engine::NotifyDestroy(Component* c) {
     if (c->_destroyNotified) return;

@@ -100,7 +100,6 @@ private:
     std::vector<Component*> _unstarted;
     std::vector<Ref<GameObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
-    std::vector<std::pair<Ref<GameObject>, float>> _delayedDestroys;
     bool _sweeping = false;
 
     float _deltaTime = 0;

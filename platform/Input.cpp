@@ -96,7 +96,7 @@ void Input::Process(const std::vector<InputEvent>& events) {
         _position = point;
         switch (e.kind) {
             case InputEvent::Kind::PointerDown: Down(point); break;
-            case InputEvent::Kind::PointerUp: Up(point); break;
+            case InputEvent::Kind::PointerUp: Up(point, true); break;
             default: Move(point); break;
         }
     }
@@ -160,7 +160,7 @@ void Input::Fill(PointerEvent& e, Vec2 point) {
 }
 
 void Input::Down(Vec2 point) {
-    if (_down) Up(_last);  // a release we never heard of
+    if (_down) Up(_last, false);  // a release we never heard of: the old press ends without a click
     _down = true;
     _pressPosition = point;
     _last = point;
@@ -203,7 +203,7 @@ void Input::Move(Vec2 point) {
     }
 }
 
-void Input::Up(Vec2 point) {
+void Input::Up(Vec2 point, bool allowClick) {
     if (!_down) return;
     if (point != _last) Move(point);
     _down = false;
@@ -211,7 +211,7 @@ void Input::Up(Vec2 point) {
     Fill(e, point);
     GameObject* pressed = _pressed.Get();
     if (pressed) Tell<IPointerHandler>(pressed, [&](IPointerHandler& h) { h.OnPointerUp(e); });
-    if (_eligibleForClick && _pressed) {
+    if (allowClick && _eligibleForClick && _pressed) {
         bool overInterface = false;
         GameObject* hit = Hit(point, overInterface);
         if (FindHandler<IPointerHandler>(hit) == _pressed.Get()) {

@@ -63,7 +63,7 @@ public:
 private:
     void Down(Vec2 point);
     void Move(Vec2 point);
-    void Up(Vec2 point);
+    void Up(Vec2 point, bool allowClick);
     GameObject* Hit(Vec2 point, bool& overInterface);
     void Fill(PointerEvent& e, Vec2 point);
 

@@ -153,6 +153,7 @@ SaveData::LoadedValue SaveData::LoadValue(const std::string& key) {
     try {
         platform::nrbf::ReadLimits limits;
         limits.maxBytes = kMaxFileBytes;
+        limits.maxValues = 1u << 18;  // a late-game profile holds a few thousand
         result.value = platform::nrbf::Read(bytes, limits);
     } catch (const std::exception& e) {
         return fail(e.what());

@@ -13,6 +13,12 @@
 namespace platform {
 namespace {
 
+// Enabled canvases, in the order they were enabled.
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 void SettleRects(GameObject& object) {
     for (const auto& child : object.children()) {
         // Inactive branches catch up when they are shown again.
@@ -67,13 +73,6 @@ void Canvas::Awake() {
     Refresh();
 }
 
-namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-}  // namespace
-
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return Registry(); }
 
 void Canvas::OnEnable() {
@@ -85,7 +84,7 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 UiRect& Canvas::rectTransform() {
-    UiRect* r = GetComponent<UiRect>();
+    UiRect* r = ViewCache::Of(gameObject()).rect;
     if (!r) r = gameObject().AddComponent<UiRect>();
     return *r;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,9 @@ namespace {
 
 struct Entry {
     WeakLife life;
-    std::vector<const Component*> key;
+    // The components the parts were read from. A component freed and another made at the same address
+    // is told apart by its life token, which expires with the old one.
+    std::vector<std::pair<const Component*, WeakLife>> key;
     ViewParts parts;
 };
 
@@ -86,7 +89,7 @@ bool SameComponents(const Entry& e, const GameObject& o) {
     const auto& list = o.components();
     if (list.size() != e.key.size()) return false;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() != e.key[i]) return false;
+        if (list[i].get() != e.key[i].first || e.key[i].second.expired()) return false;
     return true;
 }
 
@@ -97,7 +100,7 @@ void Build(Entry& e, const GameObject& o) {
     ViewParts& p = e.parts;
     for (const auto& owned : o.components()) {
         Component* c = owned.get();
-        e.key.push_back(c);
+        e.key.emplace_back(c, c->Life());
         if (auto* r = dynamic_cast<UiRect*>(c); r && !p.rect) p.rect = r;
         if (auto* g = dynamic_cast<Graphic*>(c)) p.graphics.push_back(g);
         if (auto* g = dynamic_cast<CanvasGroup*>(c)) p.groups.push_back(g);

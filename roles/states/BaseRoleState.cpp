@@ -116,9 +116,12 @@ void WalkState::Step() {
     Hero* hero = Role();
     if (!hero) return;
     if (RoleStateController* machine = Machine(); machine && machine->curState.Get() != this) {
-        // The hero was switched to another state while it walked: a living hero is put where the walk
-        // was going, a dead one is left to its death.
-        if (!hero->isDead)
+        // The hero was switched to another state while it walked: a hero that now stands or acts is put
+        // where the walk was going; one that died or walks elsewhere is left to its new state.
+        const BaseState* now = machine->curState.Get();
+        const bool standing = now && (now->StateName() == RoleState::Names[RoleState::Idle] ||
+                                      now->StateName() == RoleState::Names[RoleState::Show]);
+        if (!hero->isDead && standing)
             for (auto it = list.rbegin(); it != list.rend(); ++it)
                 if (CellView* last = it->Get()) {
                     hero->SetPosition(last->transform().position());

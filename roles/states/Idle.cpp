@@ -1,5 +1,6 @@
 #include "roles/states/Idle.h"
 
+#include "board/CellView.h"
 #include "frame/ClassRegistry.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -36,12 +37,22 @@ void Idle::Begin(float) {
         }
     }
     if (platform::Animator* own = hero->animator.Get()) {
-        own->SetEnabled(false);
         // The own animator works on the hero's object, which also carries the hero's place on the board:
-        // only the pose it leaves (turn and squash) is put back, the place stays.
+        // the pose it added (bob, turn, squash) is taken off, and the place stays.
+        if (own->enabled() && own->HasState("still")) {
+            own->Play("still");
+            own->Advance(0);
+        }
+        own->SetEnabled(false);
         platform::Transform& t = own->transform();
         t.localEulerAngles.z = 0;
         t.localScale = {1, 1, 1};
+    }
+    // A walk's last step was tweened under the running clip's bob: a hero that stands next to its cell is
+    // put exactly on it.
+    if (CellView* view = ViewOf(hero->cell)) {
+        const platform::Vec3 spot = view->transform().position();
+        if (platform::Vec3::Distance(hero->transform().position(), spot) < 0.1f) hero->SetPosition(spot);
     }
 }
 

@@ -31,11 +31,6 @@ data::SkillRecord SkillController::MakeRecord(const std::string& type, ESkillTri
     return record;
 }
 
-bool SkillController::Exists(const platform::Ref<BaseSkill>& skill) {
-    const BaseSkill* s = skill.Get();
-    return s && !s->IsDestroying();
-}
-
 bool SkillController::OwnerExists() const { return RoleLink::Exists(role); }
 
 // ---- creation and lookups ---------------------------------------------------------
@@ -72,9 +67,7 @@ BaseSkill* SkillController::Create(const data::SkillRecord& data) {
 
 BaseSkill* SkillController::Get(const std::string& nameStr) const {
     for (size_t i = 0; i < skills.size(); ++i) {
-        if (!Exists(skills[i])) continue;
-        BaseSkill* s = skills[i].Get();
-        if (s->data && s->data->string_name == nameStr) return s;
+        if (BaseSkill* s = Live(skills[i]); s && s->data && s->data->string_name == nameStr) return s;
     }
     return nullptr;
 }
@@ -85,9 +78,8 @@ bool SkillController::StartDeal(ESkillTrigger trigger, float& t, float interval)
     if (!OwnerExists()) return false;
     bool fired = false;
     for (size_t i = 0; i < skills.size(); ++i) {
-        if (!Exists(skills[i])) continue;
-        BaseSkill* s = skills[i].Get();
-        if (!s->data || s->data->tag_trigger != trigger) continue;
+        BaseSkill* s = Live(skills[i]);
+        if (!s || !s->data || s->data->tag_trigger != trigger) continue;
         if (s->StartDeal(t)) {
             t += interval;
             fired = true;
@@ -129,8 +121,7 @@ int SkillController::GetRange() const {
     const Vector2Int cell = RoleLink::CellOf(*owner);
     int result = 0;
     for (size_t i = 0; i < wallSkills->skills.size(); ++i) {
-        if (!Exists(wallSkills->skills[i])) continue;
-        if (auto* range = dynamic_cast<范围*>(wallSkills->skills[i].Get())) result = range->GetRange(cell);
+        if (auto* range = dynamic_cast<范围*>(Live(wallSkills->skills[i]))) result = range->GetRange(cell);
     }
     return result;
 }

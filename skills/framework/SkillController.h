@@ -118,7 +118,12 @@ public:
     // Whether the owner role still exists.
     [[nodiscard]] bool OwnerExists() const;
     // Whether a listed skill still exists (not destroyed, not being destroyed).
-    [[nodiscard]] static bool Exists(const platform::Ref<BaseSkill>& skill);
+    [[nodiscard]] static bool Exists(const platform::Ref<BaseSkill>& skill) { return Live(skill) != nullptr; }
+    // The skill when it still exists, else null.
+    [[nodiscard]] static BaseSkill* Live(const platform::Ref<BaseSkill>& skill) {
+        BaseSkill* s = skill.Get();
+        return s && !s->IsDestroying() ? s : nullptr;
+    }
 
 private:
     friend class BaseSkill;
@@ -134,9 +139,7 @@ private:
 template <class Fn>
 void SkillController::ForEach(Fn&& fn) {
     for (size_t i = 0; i < skills.size(); ++i) {
-        if (!Exists(skills[i])) continue;
-        BaseSkill* s = skills[i].Get();
-        fn(*s);
+        if (BaseSkill* s = Live(skills[i])) fn(*s);
     }
 }
 
@@ -144,8 +147,7 @@ template <class T>
 T* SkillController::Get() const {
     if (!OwnerExists()) return nullptr;
     for (size_t i = 0; i < skills.size(); ++i) {
-        if (!Exists(skills[i])) continue;
-        if (T* t = dynamic_cast<T*>(skills[i].Get()); t && t->CanDeal()) return t;
+        if (T* t = dynamic_cast<T*>(Live(skills[i])); t && t->CanDeal()) return t;
     }
     return nullptr;
 }
@@ -161,8 +163,7 @@ template <class T>
 std::vector<T*> SkillController::GetList() const {
     std::vector<T*> out;
     for (size_t i = 0; i < skills.size(); ++i) {
-        if (!Exists(skills[i])) continue;
-        if (T* t = dynamic_cast<T*>(skills[i].Get()); t && t->CanDeal()) out.push_back(t);
+        if (T* t = dynamic_cast<T*>(Live(skills[i])); t && t->CanDeal()) out.push_back(t);
     }
     return out;
 }
@@ -173,9 +174,7 @@ void SkillController::Deal(float& value) {
     if (!OwnerExists()) return;
     const std::string name = T::TypeName();
     for (size_t i = 0; i < skills.size(); ++i) {
-        if (!Exists(skills[i])) continue;
-        BaseSkill* s = skills[i].Get();
-        if (s->gameObject().name == name) s->Deal(value);
+        if (BaseSkill* s = Live(skills[i]); s && s->gameObject().name == name) s->Deal(value);
     }
 }
 

@@ -50,11 +50,14 @@ inline std::string AssetsRoot() {
 class FlowTest : public EngineTest {
 protected:
     static constexpr int Seed = 7;
-    // Frames a whole wave may take at most (ten simulated minutes).
-    static constexpr int WaveFrames = 60 * 600;
+    // Frames a whole wave may take at most (three simulated minutes).
+    static constexpr int WaveFrames = 60 * 180;
 
     void SetUp() override {
         ResetSingletons();
+        _loadOnCreate = game::GameMgr::loadOnCreate;
+        _timeKeeper = game::TimeKeeper::enabled;
+        _rootPath = game::Utils::RootPath();
         game::GameMgr::loadOnCreate = true;
         game::TimeKeeper::enabled = false;
         platform::Log::ClearHistory();
@@ -92,6 +95,9 @@ protected:
         ResetSingletons();
         game::RoleHooks::Clear();
         game::data::DataMgr::battle = {};
+        game::GameMgr::loadOnCreate = _loadOnCreate;
+        game::TimeKeeper::enabled = _timeKeeper;
+        game::Utils::SetRootPath(_rootPath);
         std::error_code ignored;
         std::filesystem::remove_all(_dataDir, ignored);
     }
@@ -131,10 +137,11 @@ protected:
         }
         return done();
     }
-    // The pause between waves has begun and every role stands (the player could press next).
+    // The pause between waves: the next button can be pressed and every role stands.
     bool AtPause() const {
         const game::BaseState* s = gameMachine->curState.Get();
-        return s && s->StateName() == "None" && s->isBegin && mgr->IsRolesAllIdle();
+        const platform::Button* next = bar->nextButton.Get();
+        return s && s->StateName() == "None" && next && next->interactable && mgr->IsRolesAllIdle();
     }
     // Presses the bottom bar's next button.
     void PressNext() {
@@ -166,6 +173,9 @@ protected:
 
 private:
     std::filesystem::path _dataDir;
+    std::string _rootPath;
+    bool _loadOnCreate = false;
+    bool _timeKeeper = true;
 };
 
 }  // namespace wktest

@@ -48,13 +48,14 @@ TEST(ShippedContent, ANewProfileOfTheRealTablesSavesAndLoads) {
     EXPECT_EQ(*back, profile);
 }
 
-TEST(ShippedContent, EveryTruncationOfARealSaveFails) {
+// Every length of a 9 KB save is cut in SaveDataTest; this larger one is cut at every 13th length.
+TEST(ShippedContent, TruncationsOfARealSaveFail) {
     ShippedAssets assets;
     GameData profile;
     profile.Init();
     profile.InitMall();
     const std::string bytes = platform::nrbf::Write(ToNrbf(profile));
-    for (size_t n = 0; n < bytes.size(); ++n) {
+    for (size_t n = 0; n < bytes.size(); n += 13) {
         GameData out;
         EXPECT_THROW(FromNrbf(platform::nrbf::Read(bytes.substr(0, n)), out), platform::nrbf::FormatError) << n;
     }

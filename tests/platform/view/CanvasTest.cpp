@@ -118,3 +118,24 @@ TEST_F(CanvasTest, RotatedElementContainsPointsOfItsTurnedRectangleOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasTest, ElementMovedToAnotherParentKeepsItsScreenPlaceThenFollowsTheNewParent) {
+    Canvas* canvas = MakeCanvas();
+    UiRect* left = MakeRect(canvas->transform(), "Left", {100, 100}, {-200, 0});
+    UiRect* right = MakeRect(canvas->transform(), "Right", {300, 100}, {200, 0});
+    UiRect* item = MakeRect(left->transform(), "Item", {20, 20});
+    const Vec2 before = item->ScreenCenter();
+    item->transform().SetParent(&right->transform());
+    Frames();
+    EXPECT_NEAR(item->ScreenCenter().x, before.x, 1e-3f);
+    EXPECT_NEAR(item->ScreenCenter().y, before.y, 1e-3f);
+    // Anchored at the centre of its new parent: a wider parent leaves it where it is, a moved one takes it along.
+    right->SetSizeDelta({500, 100});
+    EXPECT_NEAR(item->ScreenCenter().x, before.x, 1e-3f);
+    right->SetAnchoredPosition({300, 0});
+    EXPECT_NEAR(item->ScreenCenter().x, before.x + 100 * 0.75f, 1e-3f);
+}
+
+}  // namespace

@@ -225,3 +225,32 @@ TEST_F(DrawOrderTest, AnimationClipsFadeInterfacePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawOrderTest, GraphicsAddedOrRemovedAfterAFrameAreSeen) {
+    MakeCamera();
+    auto* canvas = MakeCanvas();
+    auto* r = MakeRect(canvas->transform(), "Slot", {50, 50});
+    auto* world = GameObject::Create("Role");
+    Frames();
+    EXPECT_TRUE(Drawn().commands.empty());
+    auto* image = r->gameObject().AddComponent<platform::Image>();
+    image->sprite = "Added";
+    world->AddComponent<SpriteRenderer>()->sprite = "Sprite";
+    Frames();
+    EXPECT_THAT(Painted(Drawn()), ElementsAre("Sprite", "Added"));
+    GameObject::Destroy(image);
+    GameObject::Destroy(world->GetComponent<SpriteRenderer>());
+    Frames();  // destroyed at the end of this frame, before drawing
+    EXPECT_TRUE(Drawn().commands.empty());
+    // A new object that may reuse the old one's memory starts clean.
+    GameObject::Destroy(&r->gameObject());
+    Frames();
+    auto* again = MakeImage(canvas->transform(), "Again", {50, 50}, {0, 0}, "Again");
+    Frames();
+    EXPECT_THAT(Painted(Drawn()), ElementsAre("Again"));
+    (void)again;
+}
+
+}  // namespace

@@ -322,3 +322,25 @@ TEST_F(InputTest, GraphicsOutsideTheViewportAreNeitherDrawnNorHit) {
 }
 
 }  // namespace
+
+namespace {
+
+class LostReleaseTest : public wktest::ViewTest {};
+
+TEST_F(LostReleaseTest, APressWithoutReleaseEndsWithoutAClick) {
+    auto* canvas = MakeCanvas();
+    auto* image = MakeImage(canvas->transform(), "Ok", {200, 100});
+    auto* button = image->gameObject().AddComponent<Button>();
+    int clicks = 0, releases = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    button->onRelease.AddListener([&] { ++releases; });
+    const Vec2 at = image->rectTransform().ScreenCenter();
+    Press(at);
+    Press(at);  // the backend lost the first release
+    Release(at);
+    Frames();
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

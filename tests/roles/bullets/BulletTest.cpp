@@ -109,7 +109,8 @@ TEST_F(BulletTest, AShotOfNoDamageRunsItsActionsButShowsNoNumberAndKnocksNothing
     int ran = 0;
     auto shot = Shot("Bullet", 0);
     shot->callbacks = {[&] { ++ran; }};
-    Fire(a, e, shot);
+    // Fired from close by: it lands before the fallen target's dying clip is over.
+    Fire(a, e, shot)->transform().SetPosition(e->transform().position() + platform::Vec3{1, 0, 0});
     ASSERT_GE(RunUntil([&] { return bullets->IsAllDead(); }), 0);
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(e->views->tips.empty());
@@ -167,9 +168,10 @@ TEST_F(BulletTest, AProjectileSpawnedNextToItsTargetLandsOnItsFirstFrame) {
     shot->callbacks = {[&] { ++ran; }};
     Bullet* b = Fire(a, e, shot);
     b->transform().SetPosition(e->transform().position() + platform::Vec3{0.3f, 0, 0});
+    const platform::Ref<Bullet> ref(b);
     Frames(1);
     EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(b->_isDead);
+    EXPECT_FALSE(ref);
 }
 
 TEST_F(BulletTest, ADeadShooterStaysUntilItsLastProjectileHasLanded) {

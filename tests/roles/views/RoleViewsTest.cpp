@@ -1,6 +1,7 @@
 // Role views: the tip queue and its pace, the HP and durability bars, coin tips.
 #include <gmock/gmock.h>
 
+#include "platform/ui/Image.h"
 #include "platform/view/Camera.h"
 #include "roles/Wall.h"
 #include "roles/states/StateFixture.h"

@@ -6,6 +6,7 @@
 #include "roles/bullets/BulletMgr.h"
 #include "roles/states/StateFixture.h"
 #include "roles/views/HpBar.h"
+#include "roles/views/RoleViewController.h"
 #include "roles/views/RoleViews.h"
 #include "skills/attack/Attack.h"
 #include "skills/attack/Hit.h"
@@ -78,6 +79,7 @@ protected:
         d->string_bullet = "Bullet";
         Hero* h = Hero::Create(d, camp, cell);
         EXPECT_NE(h, nullptr);
+        if (game::CellView* view = game::RoleMgr::GetCellView(camp, cell)) h->SetPosition(view->transform().position());
         return h;
     }
 
@@ -89,7 +91,7 @@ protected:
         wall->skill = skills;
         wall->camp = Camp::Blue;
         wall->data = Record("wall", "building", life);
-        skills->hitSkill = skills->Create(game::skill::SkillController::MakeRecord("城墙被击", game::ESkillTrigger::All));
+        skills->hitSkill = skills->Create(game::skill::SkillController::MakeRecord("城墙被击", game::skill::ESkillTrigger::All));
         mgr->wall = wall;
         return wall;
     }
@@ -196,8 +198,8 @@ TEST_F(AttackTest, EachSacrificeSavesTheWallOnceThenTheWallFalls) {
     game::Wall* wall = MakeWall(5);
     Hero* first = Role("first", Camp::Blue, {6, 5}, 1);
     Hero* second = Role("second", Camp::Blue, {8, 5}, 1);
-    auto* s1 = dynamic_cast<牺牲*>(first->skill->Create(game::skill::SkillController::MakeRecord("牺牲", game::ESkillTrigger::None)));
-    auto* s2 = dynamic_cast<牺牲*>(second->skill->Create(game::skill::SkillController::MakeRecord("牺牲", game::ESkillTrigger::None)));
+    auto* s1 = dynamic_cast<牺牲*>(first->skill->Create(game::skill::SkillController::MakeRecord("牺牲", game::skill::ESkillTrigger::All)));
+    auto* s2 = dynamic_cast<牺牲*>(second->skill->Create(game::skill::SkillController::MakeRecord("牺牲", game::skill::ESkillTrigger::All)));
     ASSERT_TRUE(s1 && s2);
     Hero* orc = Role("orc", Camp::Red, {7, 8}, 100);
     AttackOf(orc)->Attack(wall);

@@ -1,0 +1,40 @@
+#include "skills/income/IncomeRules.h"
+
+#include <array>
+#include <string_view>
+#include <typeinfo>
+
+#include "battle/game/GameStates.h"
+#include "battle/round/AttackRoles.h"
+#include "battle/state/GameStateController.h"
+#include "data/records/RoleData.h"
+#include "roles/Hero.h"
+#include "skills/framework/RoleLink.h"
+#include "skills/framework/SkillController.h"
+
+namespace game::skill::IncomeRules {
+
+bool HasTag(const data::RoleData& record, const std::string& value) {
+    if (!record.map_tag) return false;
+    for (const auto& [key, tag] : *record.map_tag)
+        if (tag == value) return true;
+    return false;
+}
+
+bool CanShowOrPay(const Hero* owner) {
+    if (!RoleLink::Exists(owner) || owner->isDead || !owner->data) return false;
+    return !HasTag(*owner->data, TagNeutral) && !HasTag(*owner->data, TagEnvironment);
+}
+
+bool IsProduceStart() {
+    const GameStateController* machine = AttackRoles::GameMachine();
+    const BaseState* state = machine ? machine->curState.Get() : nullptr;
+    return state && typeid(*state) == typeid(ProduceStart);
+}
+
+BaseSkill* FindUsable(const SkillController* skills, const std::string& className) {
+    const std::array<std::string_view, 1> names = {className};
+    return AttackRoles::Find(skills, names, true);
+}
+
+}  // namespace game::skill::IncomeRules

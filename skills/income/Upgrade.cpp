@@ -1,0 +1,165 @@
+#include "skills/income/Upgrade.h"
+
+#include <charconv>
+#include <vector>
+
+#include "data/records/RoleData.h"
+#include "frame/GameRandom.h"
+#include "platform/Log.h"
+#include "platform/view/WorldText.h"
+#include "roles/Hero.h"
+#include "roles/RoleStateIndex.h"
+#include "skills/framework/RoleLink.h"
+#include "skills/framework/SkillController.h"
+#include "skills/income/IncomeRules.h"
+
+namespace game::skill {
+
+namespace {
+
+constexpr const char* KeyNum = "num";
+constexpr const char* KeyNext = "next";
+constexpr const char* KeyOriginal = "original";
+
+const std::string* UpgradeEntry(const data::RoleData& d, const char* key) {
+    return d.map_upgrade ? d.map_upgrade->Get(key) : nullptr;
+}
+
+std::optional<int> ReadInt(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && *first == ' ') ++first;
+    if (first < last && *first == '+') ++first;
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr == text.data()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void 升级::Init() {
+    Hero* owner = role.Get();
+    if (!RoleLink::Exists(owner) || !owner->data) return;
+    const std::string* num = UpgradeEntry(*owner->data, KeyNum);
+    ShowCounter(num ? *num : std::string());
+}
+
+void 升级::Produce() {
+    if (Hero* owner = role.Get(); RoleLink::Exists(owner)) owner->ShowOrHide2(false);
+}
+
+void 升级::BattleEnd() {
+    if (Hero* owner = role.Get(); RoleLink::Exists(owner)) owner->ShowOrHide2(true);
+}
+
+bool 升级::CanDeal() {
+    const Hero* owner = role.Get();
+    return BaseSkill::CanDeal() && owner->data && IncomeRules::HasTag(*owner->data, IncomeRules::TagUpgrade);
+}
+
+void 升级::Show() { CalcUpgrade(1); }
+
+void 升级::ShowCounter(const std::string& num) {
+    Hero* owner = role.Get();
+    if (!RoleLink::Exists(owner)) return;
+    if (platform::WorldText* label = owner->timeText.Get()) label->text = num;
+    owner->ShowOrHide2(true);
+}
+
+void 升级::CalcUpgrade(int value) {
+    Hero* owner = role.Get();
+    if (!RoleLink::Exists(owner) || !owner->data) return;
+    data::RoleData& d = *owner->data;
+    if (!IncomeRules::HasTag(d, IncomeRules::TagUpgrade)) return;
+    const std::string* num = UpgradeEntry(d, KeyNum);
+    if (!num) return;
+    const std::optional<int> steps = ReadInt(*num);
+    if (!steps) return;  // a counter that is no number never runs out
+    RoleLink::AddTip(*owner, value, TipType::Upgrade, 0);
+    const int n = *steps - value;
+    // One swap at a time: further steps in the same frame only lower the counter.
+    if (n <= 0 && !_pending) {
+        _pending = true;
+        NextFrame([self = platform::Ref<升级>(this)] {
+            if (升级* s = self.Get()) s->CalcUpgradeEnd();
+        });
+    }
+    const std::string text = std::to_string(n);
+    d.map_upgrade->insert_or_assign(KeyNum, text);
+    ShowCounter(text);
+}
+
+std::string 升级::NextFormId() {
+    Hero* owner = role.Get();
+    if (!RoleLink::Exists(owner) || !owner->data) return {};
+    const SkillController* skills = owner->skill.Get();
+    BaseSkill* graduation = IncomeRules::FindUsable(skills, "毕业");
+    if (!graduation) {
+        const std::string* next = UpgradeEntry(*owner->data, KeyNext);
+        return next ? *next : std::string();
+    }
+    BaseSkill* enhanced = IncomeRules::FindUsable(skills, "毕业强化");
+    const int rare = enhanced ? enhanced->ParamInt(1) : graduation->ParamInt(1);
+    const std::string without = graduation->Param(2);
+    const std::string with = graduation->Param(3);
+    std::vector<data::RoleRecord> candidates;
+    auto pool = data::DataMgr::GetRolesMap();
+    if (const auto* ofRare = pool.Get(rare))
+        for (const auto& r : *ofRare) {
+            if (!r) continue;
+            // An empty tag parameter filters nothing.
+            if (!without.empty() && IncomeRules::HasTag(*r, without)) continue;
+            if (!with.empty() && !IncomeRules::HasTag(*r, with)) continue;
+            candidates.push_back(r);
+        }
+    if (candidates.empty()) {
+        platform::Log::Info("no role rare: " + std::to_string(rare));
+        return {};
+    }
+    return candidates[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(candidates.size())))]->id;
+}
+
+void 升级::CalcUpgradeEnd() {
+    _pending = false;
+    Hero* owner = role.Get();
+    // A role that died or left before its turn does not come back as its next form.
+    if (!RoleLink::Exists(owner) || owner->isDead || !owner->data) return;
+    const data::RoleData& d = *owner->data;
+    const std::string* original = UpgradeEntry(d, KeyOriginal);
+    if (!original || original->empty()) return;
+    const std::optional<int> level =
+        data::DataMgr::profile.cardLevel ? data::DataMgr::profile.cardLevel(*original) : std::nullopt;
+    if (!level) return;  // the player has no such card: nothing to take the level from
+
+    const std::string nextId = NextFormId();
+    if (nextId.empty()) return;
+    data::RoleRecord next = GetRoleData(nextId, owner, *level);
+    if (!next) return;
+
+    const SkillController* skills = owner->skill.Get();
+    if (BaseSkill* endless = IncomeRules::FindUsable(skills, "无限升级")) {
+        int attack = d.attackExtra + endless->ParamInt(1);
+        int coin = d.coin + endless->ParamInt(2);
+        if (BaseSkill* more = IncomeRules::FindUsable(skills, "升级强化")) {
+            attack += more->ParamInt(1);
+            coin += more->ParamInt(2);
+        }
+        next->attackExtra = attack;
+        next->coin = coin;
+    }
+
+    Hero* hero = SwapRole(owner, next, Camp::Blue);
+    if (!hero) return;
+    RoleLink::AddTip(*hero, UpgradeText, TipType::None, 0);
+    ForceState(*hero, RoleState::Show);
+    if (IncomeRules::HasTag(*next, IncomeRules::TagUpgrade))
+        if (const std::string* num = UpgradeEntry(*next, KeyNum)) {
+            if (platform::WorldText* label = hero->timeText.Get()) label->text = *num;
+            hero->ShowOrHide2(true);
+        }
+}
+
+WK_REGISTER_SKILL(升级);
+
+}  // namespace game::skill

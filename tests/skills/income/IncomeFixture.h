@@ -1,0 +1,119 @@
+#pragma once
+// A real-size battle board with role tables loaded, a player's run roster, card levels, a camera, an
+// interface root with the silver counter, and tips caught as they are queued.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/JsonDataMgr.h"
+#include "platform/ui/Canvas.h"
+#include "platform/view/Camera.h"
+#include "roles/Wall.h"
+#include "roles/states/StateFixture.h"
+#include "skills/framework/SkillController.h"
+
+namespace wktest {
+
+class IncomeTest : public StateTest {
+protected:
+    struct Tip {
+        std::string text;
+        game::TipType type;
+    };
+
+    void SetUp() override {
+        StateTest::SetUp();
+        LoadRoles();
+        auto& dirs = game::data::DataMgr::directions;
+        dirs.insert_or_assign(0, std::vector<game::Vector2Int>{{0, 0}});
+        dirs.insert_or_assign(1, std::vector<game::Vector2Int>{{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
+        game::data::DataMgr::battle.roles = [this] { return &roster; };
+        game::data::DataMgr::battle.deleteRoles = [this] { return &removed; };
+        game::data::DataMgr::battle.addGold = [this](int coins) { gold += coins; };
+        game::data::DataMgr::profile.cardLevel = [](const std::string&) -> std::optional<int> { return 1; };
+        game::RoleHooks::views.addTextTip = [this](game::Hero&, const std::string& msg, game::TipType type, int) {
+            tips.push_back({msg, type});
+        };
+        game::RoleHooks::views.addTip = [this](game::Hero&, int value, game::TipType type, int) {
+            tips.push_back({std::to_string(value), type});
+        };
+        auto* cam = platform::GameObject::Create("Main Camera");
+        cam->AddComponent<platform::Camera>();
+        auto* canvas = platform::GameObject::Create("Canvas");
+        canvas->AddComponent<platform::Canvas>();
+        auto* counter = platform::GameObject::Create("goldText", &canvas->transform());
+        counter->transform().SetPosition({600, 60, 0});
+    }
+    void TearDown() override {
+        game::data::JsonDataMgr::Clear();
+        game::data::DataMgr::profile = {};
+        game::data::DataMgr::battle = {};
+        StateTest::TearDown();
+    }
+
+    // Role rows: an upgrade chain squire -> knight, and rarities 1 to 4 for class changes and evolutions.
+    void LoadRoles() {
+        const auto dir = std::filesystem::temp_directory_path() / ("wk_income_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "Json");
+        std::ofstream(dir / "Json" / "Roles.json") << R"({"RoleData": [
+            {"id": "squire", "string_name": "squire", "int_att": 2, "int_rare": 1,
+             "map_tag": {"1": "upgrade", "2": "soldier"},
+             "map_upgrade": {"num": "2", "next": "knight", "original": "squire"}},
+            {"id": "knight", "string_name": "knight", "int_att": 6, "int_rare": 2, "map_tag": {"1": "soldier"}},
+            {"id": "captain", "string_name": "captain", "int_att": 9, "int_rare": 3, "map_tag": {"1": "soldier"}},
+            {"id": "lord", "string_name": "lord", "int_att": 20, "int_rare": 4, "map_tag": {"1": "soldier", "2": "hero"}},
+            {"id": "sage", "string_name": "sage", "int_att": 15, "int_rare": 4, "map_tag": {"1": "hero"}}
+        ]})";
+        const std::string old = platform::Assets::Root();
+        platform::Assets::SetRoot(dir.string());
+        game::data::JsonDataMgr::LoadResources();
+        platform::Assets::SetRoot(old);
+        std::filesystem::remove_all(dir);
+    }
+
+    // A player's role of a table row (its card in the roster), standing on `cell`.
+    game::Hero* Card(const std::string& id, game::Vector2Int cell, game::Camp camp = game::Camp::Blue) {
+        auto record = game::data::DataMgr::GetRoleData(id, 1);
+        EXPECT_NE(record, nullptr) << id;
+        if (camp == game::Camp::Blue) roster.push_back(record);
+        game::Hero* h = game::Hero::Create(record, camp, cell);
+        EXPECT_NE(h, nullptr);
+        return h;
+    }
+
+    // The live hero standing on a cell, or null.
+    game::Hero* At(game::Vector2Int cell) const {
+        for (const auto& ref : mgr->roles)
+            if (game::Hero* h = ref.Get(); h && !h->isDead && !h->IsDestroying() && h->cell == cell) return h;
+        return nullptr;
+    }
+
+    bool HasTip(const std::string& text, game::TipType type) const {
+        for (const auto& t : tips)
+            if (t.text == text && t.type == type) return true;
+        return false;
+    }
+
+    // A skill of class `type` created on the hero from a record with a name, trigger, range and parameters.
+    template <class T = game::skill::BaseSkill>
+    T* Give(game::Hero* hero, const std::string& type, std::vector<std::string> params = {}, int area = 0,
+            game::skill::ESkillTrigger trigger = game::skill::ESkillTrigger::Count) {
+        auto record = std::make_shared<game::data::SkillData>();
+        record->string_type = type;
+        record->string_name = type;
+        record->tag_trigger = trigger;
+        record->int_area = area;
+        if (!params.empty()) {
+            record->map_num.emplace();
+            for (size_t i = 0; i < params.size(); ++i) record->map_num->insert_or_assign(int(i) + 1, params[i]);
+        }
+        return dynamic_cast<T*>(hero->skill->Create(record));
+    }
+
+    std::vector<game::data::RoleRecord> roster, removed;
+    std::vector<Tip> tips;
+    int gold = 0;
+};
+
+}  // namespace wktest
