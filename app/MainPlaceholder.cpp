@@ -8,6 +8,9 @@
 #include "frame/Rotate.h"
 #include "platform/Object.h"
 #include "platform/SceneManager.h"
+#include "frame/GameMgr.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -29,6 +32,18 @@ platform::Text* Label(GameObject* canvas, const std::string& name, const std::st
     label->fontSize = size;
     label->rectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
     return label;
+}
+
+// Saves the profile, marks the battle as an adventure stage and opens the battle behind the curtain.
+void StartStage() {
+    if (GameMgr* mgr = GameMgr::GetMe()) {
+        mgr->isPvp = false;
+        mgr->Save();
+    }
+    if (LoadingView* curtain = LoadingView::GetMe())
+        curtain->ChangeScene("Fight");
+    else
+        platform::Engine::Get().scenes().LoadScene("Fight");
 }
 
 void BuildMain(platform::Scene&) {
@@ -67,7 +82,16 @@ void BuildMain(platform::Scene&) {
     canvas->AddComponent<platform::Canvas>();
     Label(canvas, "Title", "守护城墙", 72, {0, 420}, {640, 120});
     Label(canvas, "Subtitle", "Wallkeeper", 32, {0, 340}, {640, 60});
-    Label(canvas, "Hint", "商店、卡组与冒险正在筑造中……", 30, {0, -420}, {660, 60});
+    Label(canvas, "Hint", "商店、卡组与冒险正在筑造中……", 30, {0, -520}, {660, 60});
+
+    // Until the main menu exists: one button that starts the selected stage.
+    auto* start = GameObject::Create("Start", &canvas->transform());
+    auto* back = start->AddComponent<platform::Image>();
+    back->color = platform::Color::Rgb(0xd9822b);
+    back->rectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -360}, {320, 110});
+    auto* button = start->AddComponent<platform::Button>();
+    button->onClick.AddListener([] { StartStage(); });
+    Label(start, "Text", "开始战斗", 44, {0, 0}, {320, 110})->raycastTarget = false;
 
     // The scene is built: lift the curtain.
     if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "app/BoardTestScene.h"
 #include "app/Pictures.h"
+#include "battle/FightScene.h"
 #include "ui/menu/Register.h"
 #include "ui/menu/loading/LoadingView.h"
 #include "frame/ClassName.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterPictureMakers();
     RegisterMenuFramework();
     RegisterBoardTestScene();
+    RegisterFightScene();
 }
 
 }  // namespace game::app

@@ -1,3 +1,5 @@
+#include "roles/views/RoleViews.h"
+#include "ui/menu/loading/LoadingView.h"
 #include "battle/FightScene.h"
 
 #include <string>
@@ -81,6 +83,7 @@ void MakeBar(platform::Transform* parent, const char* name, Vec2 at, Color attac
 }
 
 void BuildFight(platform::Scene&) {
+    RoleViews::Install();
     RegisterRoleTemplate();
     RegisterBulletTemplates();
     RegisterEnemyIconTemplate();
@@ -150,6 +153,9 @@ void BuildFight(platform::Scene&) {
     scene->attackText1 = MakeText(&lives->transform(), "Attack", "", {80, 28}, {10, 0}, 22);
     scene->rareBacks = {"Images/Ui/Rare1", "Images/Ui/Rare2", "Images/Ui/Rare3", "Images/Ui/Rare4", "Images/Ui/Rare5"};
     scene->coinSprites = {"Images/切图/货币/银币"};
+
+    // The scene is built: lift the curtain.
+    if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();
 }
 
 }  // namespace

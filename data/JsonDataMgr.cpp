@@ -279,7 +279,7 @@ public:
 
 private:
     FieldIndex() {
-        std::apply([this](const auto&... field) { (Add(field), ...); }, R::Fields());
+        std::apply([this](const auto&... field) { (this->Add(field), ...); }, R::Fields());
     }
     template <class C, class M>
     void Add(const FieldDef<C, M>& field) {

@@ -20,7 +20,7 @@ namespace game::data {
 class GameData;
 class SettingData;
 class PvpData;
-class ArenaData;
+struct ArenaData;
 }  // namespace game::data
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "platform/Assets.h"
 #include "platform/SceneManager.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldText.h"
 #include "roles/Hero.h"
@@ -100,6 +101,8 @@ GameObject* BuildRole(platform::Transform* parent) {
     own->SetEnabled(false);
     hero->animator = own;
     role->AddComponent<platform::BoxCollider2D>()->size = {0.9f, 0.9f};
+    // A moving body, so a knocked-out hero meets the screen-edge boxes.
+    role->AddComponent<platform::Rigidbody2D>()->bodyType = platform::Rigidbody2D::BodyType::Kinematic;
 
     auto* node = GameObject::Create("node", &role->transform());
     node->AddComponent<platform::Animator>();

@@ -10,7 +10,7 @@
 // Pointer taps reach colliders through the main camera (see Input). Trigger
 // contacts are found once per frame by Physics2D: a pair of overlapping
 // colliders of which at least one is a trigger and at least one belongs to a
-// Rigidbody2D (on its object or a parent) gets OnTriggerEnter2D when they start
+// Rigidbody2D that is not Static (on its object or a parent) gets OnTriggerEnter2D when they start
 // to overlap, OnTriggerStay2D each following frame, and OnTriggerExit2D when
 // they part, or when one of them is disabled or destroyed.
 #include <cstdint>

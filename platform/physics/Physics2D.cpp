@@ -162,13 +162,14 @@ void Physics2D::Step(float dt) {
     struct Entry {
         Collider2D* collider;
         const Rigidbody2D* body;
+        bool moves;  // belongs to a body that is not Static
         WorldShape shape;
     };
     std::vector<Entry> entries;
     for (Collider2D* c : colliders()) {
         const Rigidbody2D* body = c->attachedRigidbody();
         if (body && !body->simulated) continue;
-        entries.push_back({c, body, c->Shape()});
+        entries.push_back({c, body, body && body->bodyType != Rigidbody2D::BodyType::Static, c->Shape()});
     }
     // Sweep along x: only boxes whose x ranges meet are compared.
     std::vector<size_t> order(entries.size());
@@ -182,8 +183,8 @@ void Physics2D::Step(float dt) {
             const Entry& b = entries[order[j]];
             if (b.shape.minX > a.shape.maxX) break;
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.body && !b.body) continue;
-            if (a.body == b.body) continue;  // parts of one body
+            if (!a.moves && !b.moves) continue;  // two still things never meet
+            if (a.body && a.body == b.body) continue;  // parts of one body
             if (ShapesOverlap(a.shape, b.shape)) touching.insert(KeyOf(*a.collider, *b.collider));
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Marks an object as a moving body: its colliders report trigger contacts with
-// still colliders, and it can move by a velocity each frame.
+// still colliders, and it can move by a velocity each frame. A Static body
+// neither moves nor meets other still colliders; Dynamic and Kinematic behave
+// the same here (no gravity, no collision response).
 #include "platform/Math.h"
 #include "platform/Object.h"
 

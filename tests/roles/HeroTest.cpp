@@ -95,8 +95,8 @@ TEST_F(HeroTest, InitTakesOnlyUnlockedSlotsThenTagSkillsAndResetsDamage) {
     EXPECT_THAT(SkillIds(*h), ElementsAre("s_a", "s2_2_1"));
     EXPECT_EQ(d->attack, 0);
     EXPECT_EQ(d->health, 0);
-    // The built-in skills are asked for first, by class name; none is registered in this test.
-    EXPECT_TRUE(platform::Log::Contains("展示"));
+    // The built-in skills are created first, by class name, and all of them exist.
+    EXPECT_FALSE(platform::Log::Contains("error class: 展示"));
 }
 
 TEST_F(HeroTest, TagRecordSkillIsNotCreatedTwiceUnderOneName) {

@@ -159,6 +159,23 @@ TEST_F(RoundTest, TheWallsFillInBringsTrainRolesAtTheRoundStart) {
     EXPECT_TRUE(onBoardAtRound);
 }
 
+TEST_F(RoundTest, AFullAreaGetsNoFillIn) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    // Cards bought between waves are placed at once, until the area is full.
+    while (static_cast<int>(mgr->blues.size()) < game::Scene::GetMapCount())
+        ASSERT_TRUE(game::data::DataMgr::AddCard("r_2_1_1"));
+    game::data::RoleRecord recruit = game::data::DataMgr::GetRoleData("r_2_2_1", -1);
+    recruit->map_tag->insert_or_assign("9", "train");
+    scene->roles.push_back(recruit);
+    const size_t before = mgr->blues.size();
+    EXPECT_EQ(game::RoundStart::FillPlayer(), 0);
+    EXPECT_EQ(mgr->blues.size(), before);
+    // With one place free the same fill brings the recruit in.
+    mgr->blues.front()->Delete();
+    EXPECT_EQ(game::RoundStart::FillPlayer(), 1);
+    EXPECT_TRUE(std::any_of(mgr->blues.begin(), mgr->blues.end(), [&](const auto& h) { return h && h->data == recruit; }));
+}
+
 TEST_F(RoundTest, TheWallsFallOffersOneContinueAndThenTheSameWave) {
     ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
     DisarmDeck();

@@ -113,3 +113,39 @@ TEST_F(FlowTest, TheNextButtonWorksOncePerPause) {
 
 }  // namespace
 }  // namespace wktest
+
+namespace wktest {
+namespace {
+
+TEST_F(FlowTest, TheWaveStripListsTheLaterWavesAndShowsTheNearestFive) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    platform::GameObject* strip = scene->enemyIconContent.Get();
+    ASSERT_NE(strip, nullptr);
+    auto counts = [&] {
+        int all = 0, shown = 0;
+        for (const auto& child : strip->children())
+            if (!child->IsDestroying()) {
+                ++all;
+                shown += child->activeSelf() ? 1 : 0;
+            }
+        return std::pair{all, shown};
+    };
+    // Twelve waves: the eleven after the first, the next wave last; only the last five shown.
+    EXPECT_EQ(counts(), (std::pair{11, 5}));
+    auto* last = strip->children().back()->GetComponent<game::EnemyIcon>();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->data->id, "s1_1_2");
+    EXPECT_TRUE(last->battleText->activeSelf());  // the strength shows on the coming wave only
+    EXPECT_FALSE(strip->children().front()->GetComponent<game::EnemyIcon>()->battleText->activeSelf());
+    EXPECT_EQ(game::EnemyIcon::Strength(*last->data), 3 * 2);
+    ASSERT_TRUE(PlayWave());
+    EXPECT_EQ(counts(), (std::pair{10, 5}));
+}
+
+TEST_F(FlowTest, RangesAboveEightUseEight) {
+    EXPECT_EQ(&game::Scene::GetDirections(12), &game::Scene::GetDirections(8));
+    EXPECT_FALSE(game::Scene::GetDirections(8).empty());
+}
+
+}  // namespace
+}  // namespace wktest

@@ -77,6 +77,11 @@ TEST_F(PhysicsTest, NoContactsWithoutABodyOrWithoutATrigger) {
     d->AddComponent<CircleCollider2D>();
     d->AddComponent<TriggerLog>(&log);
     d->AddComponent<Rigidbody2D>();  // two solid bodies: a collision, not a trigger
+    auto* e = GameObject::Create("E");
+    e->transform().localPosition = {0.2f, 0, 0};
+    e->AddComponent<CircleCollider2D>();
+    e->AddComponent<Rigidbody2D>()->bodyType = Rigidbody2D::BodyType::Static;  // a still body in a trigger
+    e->AddComponent<TriggerLog>(&log);
     Frames(3);
     EXPECT_TRUE(log.empty());
 }
