@@ -17,6 +17,27 @@ inline Tween DoMove(Transform& t, Vec3 to, float duration) {
         });
 }
 
+// Moves the object's world x (or y) alone, from where it is when the tween starts.
+inline Tween DoMoveAxis(Transform& t, int axis, float to, float duration) {
+    Ref<GameObject> object(&t.gameObject());
+    return Engine::Get().tweens().To(
+        object->Life(),
+        [object, axis] {
+            if (!object) return 0.0f;
+            const Vec3 p = object->transform().position();
+            return axis == 0 ? p.x : p.y;
+        },
+        to, duration,
+        [object, axis](float v) {
+            if (!object) return;
+            Vec3 p = object->transform().position();
+            (axis == 0 ? p.x : p.y) = v;
+            object->transform().SetPosition(p);
+        });
+}
+inline Tween DoMoveX(Transform& t, float to, float duration) { return DoMoveAxis(t, 0, to, duration); }
+inline Tween DoMoveY(Transform& t, float to, float duration) { return DoMoveAxis(t, 1, to, duration); }
+
 // Moves the object to a position relative to its parent.
 inline Tween DoLocalMove(Transform& t, Vec3 to, float duration) {
     Ref<GameObject> object(&t.gameObject());

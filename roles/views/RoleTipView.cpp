@@ -6,6 +6,7 @@
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/TransformTweens.h"
 #include "platform/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -169,25 +170,11 @@ void RoleTipView::CoinMove() {
     const float k = 2.0f - 0.1f * static_cast<float>(_index);
     auto& tweens = platform::Engine::Get().tweens();
     const platform::Ref<GameObject> ref(coin);
-    auto setX = [ref](float x) {
-        if (GameObject* c = ref.Get()) {
-            Vec3 p = c->transform().position();
-            p.x = x;
-            c->transform().SetPosition(p);
-        }
-    };
-    auto setY = [ref](float y) {
-        if (GameObject* c = ref.Get()) {
-            Vec3 p = c->transform().position();
-            p.y = y;
-            c->transform().SetPosition(p);
-        }
-    };
     platform::Sequence flight = tweens.CreateSequence(coin->Life());
-    flight.Insert(0, tweens.To(coin->Life(), start.x, end.x, 0.8f / k, setX).SetEase(platform::Ease::Linear));
-    flight.Insert(0, tweens.To(coin->Life(), start.y, start.y + 50, 0.3f / k, setY).SetEase(platform::Ease::OutCirc));
+    flight.Insert(0, platform::DoMoveX(coin->transform(), end.x, 0.8f / k).SetEase(platform::Ease::Linear));
+    flight.Insert(0, platform::DoMoveY(coin->transform(), start.y + 50, 0.3f / k).SetEase(platform::Ease::OutCirc));
     flight.Insert(0.3f / k,
-                  tweens.To(coin->Life(), start.y + 50, end.y, 0.5f / k, setY).SetEase(platform::Ease::InCirc));
+                  platform::DoMoveY(coin->transform(), end.y, 0.5f / k).SetEase(platform::Ease::InCirc));
     flight.AppendInterval(0.1f);
     flight.AppendCallback([ref, callback] {
         if (MusicMgr* music = MusicMgr::Existing()) music->PlaySound("Coin");

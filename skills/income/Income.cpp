@@ -7,6 +7,7 @@
 #include "data/DataMgr.h"
 #include "data/records/RoleData.h"
 #include "platform/Engine.h"
+#include "platform/TransformTweens.h"
 #include "platform/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -108,25 +109,11 @@ void 收益::Pop() {
     const float k = Speed(size);
     auto& tweens = platform::Engine::Get().tweens();
     const platform::Ref<GameObject> ref(coin);
-    auto setX = [ref](float x) {
-        if (GameObject* c = ref.Get()) {
-            Vec3 p = c->transform().position();
-            p.x = x;
-            c->transform().SetPosition(p);
-        }
-    };
-    auto setY = [ref](float y) {
-        if (GameObject* c = ref.Get()) {
-            Vec3 p = c->transform().position();
-            p.y = y;
-            c->transform().SetPosition(p);
-        }
-    };
     platform::Sequence flight = tweens.CreateSequence(coin->Life());
-    flight.Insert(0, tweens.To(coin->Life(), start.x, goal.x, 1.2f / k, setX).SetEase(platform::Ease::Linear));
-    flight.Insert(0, tweens.To(coin->Life(), start.y, start.y + Rise, 0.5f / k, setY).SetEase(platform::Ease::OutCirc));
+    flight.Insert(0, platform::DoMoveX(coin->transform(), goal.x, 1.2f / k).SetEase(platform::Ease::Linear));
+    flight.Insert(0, platform::DoMoveY(coin->transform(), start.y + Rise, 0.5f / k).SetEase(platform::Ease::OutCirc));
     flight.Insert(0.5f / k,
-                  tweens.To(coin->Life(), start.y + Rise, goal.y, 0.7f / k, setY).SetEase(platform::Ease::InCirc));
+                  platform::DoMoveY(coin->transform(), goal.y, 0.7f / k).SetEase(platform::Ease::InCirc));
     flight.AppendCallback([ref, coins] {
         Pay(coins);
         if (GameObject* c = ref.Get()) GameObject::Destroy(c);
