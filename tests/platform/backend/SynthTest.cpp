@@ -152,14 +152,14 @@ TEST(SynthTest, SdlReadsTheWavImage) {
     const Pcm pcm = Synth::Render(Synth::DefaultBlip(), 44100, 1);
     ASSERT_GT(pcm.Frames(), 0u);
     const std::vector<uint8_t> wav = Synth::MakeWav(pcm);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1, &spec, &buffer, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1, &audio, &buffer, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(audio.freq, 44100);
+    EXPECT_EQ(audio.channels, 1);
+    EXPECT_EQ(audio.format, AUDIO_S16LSB);
     EXPECT_EQ(length, pcm.samples.size() * 2);
     EXPECT_EQ(std::memcmp(buffer, wav.data() + 44, length), 0);
     SDL_FreeWAV(buffer);
