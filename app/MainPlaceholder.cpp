@@ -8,6 +8,7 @@
 #include "frame/Rotate.h"
 #include "platform/Object.h"
 #include "platform/SceneManager.h"
+#include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -47,6 +48,9 @@ void StartStage() {
 }
 
 void BuildMain(platform::Scene&) {
+    // As the main menu does when it starts: bring the profile up to date (decks, mall, daily reset).
+    if (GameMgr* mgr = GameMgr::GetMe(); mgr && mgr->GameData) mgr->GameData->InitMall();
+
     auto* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -10};

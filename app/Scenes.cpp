@@ -2,6 +2,7 @@
 #include "app/BoardTestScene.h"
 #include "app/Pictures.h"
 #include "battle/FightScene.h"
+#include "ui/battle/result/Register.h"
 #include "ui/menu/Register.h"
 #include "ui/menu/loading/LoadingView.h"
 #include "frame/ClassName.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterMenuFramework();
     RegisterBoardTestScene();
     RegisterFightScene();
+    RegisterResultPanels();
 }
 
 }  // namespace game::app

@@ -9,11 +9,17 @@
 #include "data/DataMgr.h"
 #include "platform/Coroutine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
+#include "roles/Hero.h"
 #include "skills/framework/SkillController.h"
+#include "ui/battle/ShopRules.h"
+#include "ui/battle/ShopView.h"
+#include "ui/menu/framework/TipView.h"
+#include "ui/menu/framework/UiKit.h"
 
 namespace game {
 
@@ -47,6 +53,28 @@ void BottomView::Start() {
     MonoSingletonInPrefab<BottomView>::Start();
     if (platform::Button* next = nextButton.Get())
         next->onClick.AddListener(Life(), [this] { OnNext(); });
+    if (!levelUpButton)
+        if (platform::GameObject* object = levelButton.Get()) levelUpButton = object->GetComponent<platform::Button>();
+    if (platform::Button* up = levelUpButton.Get()) up->onClick.AddListener(Life(), [this] { OnUpgrade(); });
+    if (!shop) shop = ShopView::Build(&gameObject().transform());
+    if (!shopButton) {
+        shopButton = MakeButton(&gameObject().transform(), "Shop", "商店", {100, 60}, {-100, 0});
+        if (!shopSelect) {
+            platform::GameObject* mark = &MakeImage(&shopButton->gameObject().transform(), "Select", {20, 20},
+                                                    {40, 25}, UiPalette::Title())
+                                              ->gameObject();
+            mark->SetActive(false);
+            shopSelect = mark;
+        }
+    }
+    if (platform::Button* open = shopButton.Get())
+        open->onClick.AddListener(Life(), [this] {
+            ShopView* view = shop.Get();
+            if (view && view->gameObject().activeSelf())
+                Clear();
+            else
+                OnShop();
+        });
 }
 
 void BottomView::OnDestroy() {
@@ -102,6 +130,49 @@ void BottomView::ShowLevel() {
     }
 }
 
+void BottomView::OnUpgrade() { OnLevelUp(); }
+
+bool BottomView::OnLevelUp() {
+    if (_mapLevelBlue >= MaxLevel) return false;
+    auto map = data::DataMgr::GetMapData(_mapLevelBlue);
+    const int price = map ? map->price : 0;
+    if (price <= 0) return false;
+    if (coin < price) {
+        TipView::CreateTipNoClass(NoCoinTip);
+        return false;
+    }
+    coin -= price;
+    ShowGold();
+    AddLevel();
+    Scene* scene = Scene::GetMe();
+    if (scene) scene->SetMap(_mapLevelBlue);
+    // The neutral roles standing on the newly opened cells join the player.
+    if (RoleMgr* mgr = RoleMgr::GetMe()) {
+        const HeroList neutrals = mgr->neutrals;
+        for (const auto& ref : neutrals) {
+            Hero* hero = ref.Get();
+            if (!hero || !BoardShapes::Contains(_mapLevelBlue, hero->cell)) continue;
+            if (scene) {
+                std::erase(scene->outRoles, hero->data);
+                if (std::find(scene->roles.begin(), scene->roles.end(), hero->data) == scene->roles.end())
+                    scene->roles.push_back(hero->data);
+            }
+            mgr->ChangeCamp(hero, Camp::Blue);
+        }
+    }
+    ShowCount();
+    return true;
+}
+
+void BottomView::OnShop() {
+    Clear();
+    if (ShopView* view = shop.Get()) {
+        view->gameObject().SetActive(true);
+        view->ShowGold(coin);
+        view->Refresh();
+    }
+}
+
 void BottomView::AddGold(int gold) {
     coin += gold;
     ShowGold();
@@ -109,6 +180,7 @@ void BottomView::AddGold(int gold) {
 
 void BottomView::ShowGold() {
     if (platform::Text* text = goldText.Get()) text->text = std::to_string(coin);
+    if (ShopView* view = shop.Get()) view->ShowGold(coin);
 }
 
 void BottomView::ShowCount() {
@@ -121,11 +193,22 @@ void BottomView::ShowCount() {
     text->text = (n > m ? "<color=red>" + cards + "</color>" : cards) + "/" + std::to_string(m);
 }
 
-bool BottomView::IsSelect() const { return isNotClick; }
+bool BottomView::IsSelect() const {
+    const ShopView* view = shop.Get();
+    return isNotClick || (view && view->gameObject().activeSelf());
+}
 
-void BottomView::Clear() {}
+void BottomView::Clear() {
+    if (ShopView* view = shop.Get()) view->gameObject().SetActive(false);
+}
 
 void BottomView::OnStart(bool) {
+    // A locked shop keeps its offers into the new wave. The artifact offer does not exist yet: a boss
+    // wave's award opens the shop as well.
+    if (ShopView* view = shop.Get()) {
+        if (!view->IsLocked()) view->Init(1);
+        OnShop();
+    }
     _waitingNext = false;
     if (platform::Button* next = nextButton.Get()) next->interactable = true;
     ShowGold();

@@ -21,6 +21,8 @@ class GameObject;
 
 namespace game {
 
+class ShopView;
+
 class BottomView : public MonoSingletonInPrefab<BottomView> {
     WK_CLASS_NAME(BottomView)
 
@@ -35,6 +37,11 @@ public:
     platform::Ref<platform::Text> goldLevelText;
     // The level-up button's object (hidden at level 5).
     platform::Ref<platform::GameObject> levelButton;
+    // The level-up button (raises the board at once while no level-up view exists).
+    platform::Ref<platform::Button> levelUpButton;
+    // The shop panel and the button that opens it; the bar builds both when the scene gives none.
+    platform::Ref<ShopView> shop;
+    platform::Ref<platform::Button> shopButton;
     // Highlight of the shop button, shown until the player buys in the wave.
     platform::Ref<platform::GameObject> shopSelect;
     // While true, clicks on roles of the board are ignored.
@@ -58,11 +65,19 @@ public:
     void ShowGold();
     // Cards against places, the cards in red when there are more than places.
     void ShowCount();
+    // The level-up button: raises the board at once.
+    void OnUpgrade();
+    // Pays the current level's price and raises the board; the neutral roles on the newly opened cells
+    // join the player. False (with the tip "银币不足") when the coins are short, or at the top level.
+    bool OnLevelUp();
+    // Closes the other panels and opens the shop.
+    void OnShop();
     // Whether a panel (or the level-up view) is open, so board roles ignore clicks.
     [[nodiscard]] bool IsSelect() const;
     // Closes the shop, the card list and the artifact offer.
     void Clear();
-    // A new wave: the next button can be used again; coins and count shown.
+    // A new wave: the shop rolls again unless locked and opens; the next button can be used again;
+    // coins and count shown.
     void OnStart(bool isAward);
     // The next button: closes the panels, waits until every role stands, then moves the game machine on.
     void OnNext();

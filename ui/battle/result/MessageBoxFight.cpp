@@ -1,0 +1,85 @@
+#include "ui/battle/result/MessageBoxFight.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/battle/result/WinView.h"
+#include "ui/menu/framework/BackClick.h"
+#include "ui/menu/framework/UiKit.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::Ref;
+
+void MessageBox_fight::OnInit() {
+    if (GameObject* o = FindDeep(gameObject(), "Msg")) text = Ref<platform::Text>(o->GetComponent<platform::Text>());
+    if (GameObject* o = FindDeep(gameObject(), "Enter"))
+        enter = Ref<platform::Button>(o->GetComponent<platform::Button>());
+    if (GameObject* o = FindDeep(gameObject(), "Cancel"))
+        cancel = Ref<platform::Button>(o->GetComponent<platform::Button>());
+    callback = [] { BlockBattle(false); };
+}
+
+void MessageBox_fight::Awake() {
+    UiBasePop::Awake();
+    StartCoroutine(BlockNextFrame(Ref<MessageBox_fight>(this)));
+}
+
+platform::Coroutine MessageBox_fight::BlockNextFrame(Ref<MessageBox_fight> self) {
+    co_await platform::NextFrame{};
+    if (self) BlockBattle(true);
+}
+
+void MessageBox_fight::Init(const std::string& msg, std::function<void()> callback1, std::function<void()> callback2,
+                            int isClose) {
+    if (text) text->text = msg;
+    _waitClose = false;
+    closeWhen = [] {
+        const Scene* scene = Scene::GetMe();
+        return scene && !scene->isOver;
+    };
+    if (enter) {
+        enter->onClick.RemoveAllListeners();
+        enter->onClick.AddListener(Life(), [this, close = isClose != 0, cb = std::move(callback1)] {
+            if (close) {
+                GameObject::Destroy(&gameObject());
+                BlockBattle(false);
+            } else {
+                _waitClose = true;
+            }
+            if (cb) cb();
+        });
+    }
+    if (cancel) {
+        cancel->onClick.RemoveAllListeners();
+        cancel->onClick.AddListener(Life(), [this, cb = std::move(callback2)] {
+            BlockBattle(false);
+            GameObject::Destroy(&gameObject());
+            if (cb) cb();
+        });
+    }
+}
+
+void MessageBox_fight::Update(float) {
+    if (!_waitClose || !closeWhen || !closeWhen()) return;
+    _waitClose = false;
+    BlockBattle(false);
+    GameObject::Destroy(&gameObject());
+}
+
+GameObject* MessageBox_fight::BuildTemplate(platform::Transform* parent) {
+    GameObject* root = MakeFill(parent, "MessageBox2");
+    platform::Image* back = MakeBackdrop(&root->transform());
+    platform::Image* box = MakeImage(&back->transform(), "Box", {580, 360}, {0, 40}, UiPalette::Panel());
+    box->gameObject().AddComponent<ClickNull>();
+    AddOpenAnimation(box->gameObject());
+    platform::Text* msg = MakeText(&box->transform(), "Msg", "", {520, 200}, {0, 50}, 32);
+    msg->wrap = true;
+    MakeButton(&box->transform(), "Enter", "确定", {200, 80}, {-130, -110});
+    MakeButton(&box->transform(), "Cancel", "取消", {200, 80}, {130, -110}, UiPalette::ButtonAlt());
+    root->AddComponent<MessageBox_fight>();
+    return root;
+}
+
+}  // namespace game
