@@ -69,15 +69,8 @@ void MessageBox_fight::Update(float) {
 }
 
 GameObject* MessageBox_fight::BuildTemplate(platform::Transform* parent) {
-    GameObject* root = MakeFill(parent, "MessageBox2");
-    platform::Image* back = MakeBackdrop(&root->transform());
-    platform::Image* box = MakeImage(&back->transform(), "Box", {580, 360}, {0, 40}, UiPalette::Panel());
-    box->gameObject().AddComponent<ClickNull>();
-    AddOpenAnimation(box->gameObject());
-    platform::Text* msg = MakeText(&box->transform(), "Msg", "", {520, 200}, {0, 50}, 32);
-    msg->wrap = true;
-    MakeButton(&box->transform(), "Enter", "确定", {200, 80}, {-130, -110});
-    MakeButton(&box->transform(), "Cancel", "取消", {200, 80}, {130, -110}, UiPalette::ButtonAlt());
+    // The same box as the menu's confirmation, under its own name and behaviour.
+    GameObject* root = MessageBox::BuildLayout(parent, "MessageBox2");
     root->AddComponent<MessageBox_fight>();
     return root;
 }

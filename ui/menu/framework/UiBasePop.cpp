@@ -60,7 +60,13 @@ MessageBox* MessageBox::Create(const std::string& msg, std::function<void()> cal
 }
 
 GameObject* MessageBox::BuildTemplate(platform::Transform* parent) {
-    GameObject* root = MakeFill(parent, "MessageBox");
+    GameObject* root = BuildLayout(parent, "MessageBox");
+    root->AddComponent<MessageBox>();
+    return root;
+}
+
+GameObject* MessageBox::BuildLayout(platform::Transform* parent, const char* name) {
+    GameObject* root = MakeFill(parent, name);
     platform::Image* back = MakeBackdrop(&root->transform());
     platform::Image* box = MakeImage(&back->transform(), "Box", {580, 360}, {0, 40}, UiPalette::Panel());
     box->gameObject().AddComponent<ClickNull>();
@@ -69,7 +75,6 @@ GameObject* MessageBox::BuildTemplate(platform::Transform* parent) {
     msg->wrap = true;
     MakeButton(&box->transform(), "Enter", "确定", {200, 80}, {-130, -110});
     MakeButton(&box->transform(), "Cancel", "取消", {200, 80}, {130, -110}, UiPalette::ButtonAlt());
-    root->AddComponent<MessageBox>();
     return root;
 }
 

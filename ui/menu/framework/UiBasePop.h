@@ -50,6 +50,8 @@ public:
                               std::function<void()> callback2 = {});
     // Builds the template under `parent` (registered as "Prefabs/Ui/MessageBox").
     static platform::GameObject* BuildTemplate(platform::Transform* parent);
+    // The box's objects (backdrop, panel, message, Enter and Cancel buttons) without a behaviour component.
+    static platform::GameObject* BuildLayout(platform::Transform* parent, const char* name);
 };
 
 }  // namespace game
