@@ -251,15 +251,19 @@ int Roll(const TableMap<int, int>* rare, std::string_view table, std::string_vie
 }
 }  // namespace
 
+namespace {
+// The luck of the player's side, which tilts both rolls.
+float Luck() { return DataMgr::battle.luck ? DataMgr::battle.luck() : 0.0f; }
+}  // namespace
+
 int DataMgr::GetShopRare(std::string_view id) {
     const auto shop = GetShopData(id);
-    const float luck = battle.luck ? battle.luck() : 0.0f;
-    return Roll(shop ? &shop->map_rare : nullptr, "ShopData", id, luck, false);
+    return Roll(shop ? &shop->map_rare : nullptr, "ShopData", id, Luck(), false);
 }
 
 int DataMgr::GetArtifactRare(std::string_view id) {
     const auto roll = GetArtifactData(id);
-    return Roll(roll ? &roll->map_rare : nullptr, "RollData", id, 0.0f, true);
+    return Roll(roll ? &roll->map_rare : nullptr, "RollData", id, Luck(), true);
 }
 
 // --- Text ----------------------------------------------------------------------

@@ -190,7 +190,7 @@ public:
 
     // A rarity 1 to 5 drawn with the shop weights of a ShopData row, shifted by the luck of the player's side.
     static int GetShopRare(std::string_view id);
-    // A rarity 1 to 5 drawn with the artifact weights of a RollData row.
+    // A rarity 1 to 5 drawn with the artifact weights of a RollData row, shifted by the same luck.
     static int GetArtifactRare(std::string_view id);
     // The five weights of a rarity map under a luck (luck moves weight from the outer rarities to 3).
     static std::array<float, 5> RareWeights(const TableMap<int, int>& rare, float luck);

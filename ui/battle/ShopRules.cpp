@@ -7,6 +7,7 @@
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
+#include "skills/artifact/ShopPassives.h"
 #include "skills/framework/SkillController.h"
 
 namespace game {
@@ -28,14 +29,21 @@ int RefreshPrice(int flushNum, int basePrice, int surcharge) { return flushNum *
 
 // 2. The wall's shop artifacts -------------------------------------------------------------
 
-skill::BaseSkill* WallShopSkills::Find(const std::string& type) {
+namespace {
+skill::SkillController* PlayerWallSkills() {
     const RoleMgr* mgr = RoleMgr::GetMe();
     const Wall* wall = mgr ? mgr->wall.Get() : nullptr;
-    const skill::SkillController* skills = wall ? wall->skill.Get() : nullptr;
-    if (!skills) return nullptr;
-    for (const auto& ref : skills->skills) {
-        skill::BaseSkill* s = skill::SkillController::Live(ref);
-        if (s && s->data && s->data->string_type == type) return s;
+    return wall ? wall->skill.Get() : nullptr;
+}
+}  // namespace
+
+skill::BaseSkill* WallShopSkills::Find(const std::string& type) {
+    const skill::SkillController* skills = PlayerWallSkills();
+    if (!skills || !skills->OwnerExists()) return nullptr;
+    // By index, re-reading the length: a CanDeal() may change the list. A skill's object bears its class name.
+    for (size_t i = 0; i < skills->skills.size(); ++i) {
+        skill::BaseSkill* s = skill::SkillController::Live(skills->skills[i]);
+        if (s && s->gameObject().name == type && s->CanDeal()) return s;
     }
     return nullptr;
 }
@@ -53,15 +61,9 @@ bool WallShopSkills::Use(const std::string& type) {
 }
 
 int WallShopSkills::Discount() {
-    const skill::BaseSkill* s = Find("打折");
-    const RoleMgr* mgr = RoleMgr::GetMe();
-    if (!s || !mgr) return 0;
-    const std::string name = s->Param(2);
-    const auto named = std::count_if(mgr->blues.begin(), mgr->blues.end(), [&](const auto& ref) {
-        const Hero* hero = ref.Get();
-        return hero && hero->data && hero->data->string_name == name;
-    });
-    return s->ParamInt(1) * static_cast<int>(named);
+    const skill::SkillController* skills = PlayerWallSkills();
+    const skill::打折* discount = skills ? skills->Get<skill::打折>() : nullptr;
+    return discount ? discount->GetCount() : 0;
 }
 
 int WallShopSkills::RefreshSurcharge() {

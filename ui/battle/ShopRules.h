@@ -42,13 +42,15 @@ inline constexpr const char* NoCoinTip = "银币不足";
 
 // The artifacts of the player's wall the shop reads, each found by its class name.
 struct WallShopSkills {
-    // The first live skill of the player's wall of class `type`, or null (no wall, no such skill).
+    // The first skill of the player's wall of class `type` that can act now (it exists and its CanDeal()
+    // holds), or null (no wall, no such skill).
     [[nodiscard]] static skill::BaseSkill* Find(const std::string& type);
     // `intValue` of the skill of class `type`, 0 without one.
     [[nodiscard]] static int Count(const std::string& type);
     // Uses one of the free uses a skill counts in `intValue`; false when none is left.
     static bool Use(const std::string& type);
-    // Coins off every offer (打折): parameter 1 times the player's roles named parameter 2; 0 without it.
+    // Coins off every offer: GetCount() of the wall's 打折 (parameter 1 times the player's roles named
+    // parameter 2); 0 without it.
     [[nodiscard]] static int Discount();
     // Coins added to every refresh (商店刷新: parameter 1); 0 without it.
     [[nodiscard]] static int RefreshSurcharge();
