@@ -8,11 +8,12 @@
 
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
+#include "frame/ClassRegistry.h"
 
 // Contents
 //   1. Problems and where they are
 //   2. Tables as a whole: unknown names, ids, duplicates
-//   3. References between tables
+//   3. References between tables (upgrade chains, artifacts, skill parameters that name rows)
 //   4. Rows the game's code relies on
 //   5. Running the check
 
@@ -22,6 +23,15 @@ namespace {
 std::function<bool(const std::string&)>& SkillClassLookup() {
     static std::function<bool(const std::string&)> lookup;
     return lookup;
+}
+
+// The skill classes the program registered ("Game.Skill." + class name), unless a lookup was set.
+// Empty (nothing to check against) when the program registered no skill class at all.
+std::function<bool(const std::string&)> CurrentSkillClassLookup() {
+    if (SkillClassLookup()) return SkillClassLookup();
+    constexpr const char* prefix = "Game.Skill.";
+    if (ClassRegistry::Names(prefix).empty()) return {};
+    return [](const std::string& type) { return ClassRegistry::Find(prefix + type) != nullptr; };
 }
 
 // ---------------------------------------------------------------------------
@@ -174,6 +184,32 @@ void CheckRarities(Problems& p, const std::vector<SourcedRecord<T>>& rows) {
     }
 }
 
+bool HasTagWord(const RoleData& r, const std::string& word) {
+    if (!r.map_tag) return false;
+    for (const auto& [key, value] : *r.map_tag)
+        if (value == word) return true;
+    return false;
+}
+
+// An upgrade chain: a role tagged "upgrade" counts map_upgrade["num"] down and then turns into
+// map_upgrade["next"], at the level of the player's card map_upgrade["original"]. Without any of the
+// three the role never upgrades.
+void CheckUpgrade(Problems& p, const SourcedRecord<RoleData>& row, const Tables& t) {
+    const RoleData& r = *row.record;
+    static const char* const keys[] = {"next", "original"};
+    if (r.map_upgrade)
+        for (const char* key : keys)
+            if (const std::string* id = r.map_upgrade->Get(key))
+                Ref(p, row, std::string("map_upgrade[") + key + "]", *id, t.roleIds, "RoleData", false);
+    if (!HasTagWord(r, "upgrade")) return;
+    const std::string* num = r.map_upgrade ? r.map_upgrade->Get("num") : nullptr;
+    if (!num || !IsIntegerText(*num))
+        p.At(row, "tagged \"upgrade\" but map_upgrade[num] is no integer text (the steps before the upgrade)");
+    for (const char* key : keys)
+        if (!r.map_upgrade || !r.map_upgrade->Get(key))
+            p.At(row, std::string("tagged \"upgrade\" but map_upgrade has no \"") + key + "\"; the role never upgrades");
+}
+
 void CheckRoles(Problems& p, const Tables& t) {
     for (const auto& row : t.roles) {
         const RoleData& r = *row.record;
@@ -186,6 +222,13 @@ void CheckRoles(Problems& p, const Tables& t) {
             for (const auto& [key, word] : *r.map_tag)
                 if (!word.empty() && !IsFixedTagWord(word) && !t.tagIds.contains(word))
                     p.At(row, "map_tag[" + key + "] " + Quote(word) + " is neither a fixed tag word nor a TagData row");
+        CheckUpgrade(p, row, t);
+        // Two fixed tags give a skill row of a fixed id.
+        if (r.map_tag)
+            for (const auto& [key, word] : *r.map_tag)
+                for (const auto& [tagWord, skillId] : {std::pair{"vampire", "s2_2_1"}, std::pair{"blood slave", "s2_4_1"}})
+                    if (word == tagWord && !t.skillIds.contains(skillId))
+                        p.At(row, "map_tag[" + key + "] needs the SkillData row " + Quote(skillId) + " (the skill of its tag)");
     }
     for (const auto& row : t.roleLevels)
         for (const auto* item : {&row.record->map_level2, &row.record->map_level3, &row.record->map_level4,
@@ -194,12 +237,61 @@ void CheckRoles(Problems& p, const Tables& t) {
                 p.At(row, "level step type " + Quote((*item)->type) + " is none of cost, battle, produce, unlock2, unlock3");
 }
 
+// Parameters of skill classes that name table rows: a role id, a role's string_name or a tag word.
+enum class ParamKind { RoleId, RoleName, TagWord };
+struct ParamRule {
+    const char* type;
+    int param;  // 0: every parameter
+    ParamKind kind;
+};
+constexpr ParamRule ParamRules[] = {
+    {"羊群", 2, ParamKind::RoleId},   {"更多宝箱", 0, ParamKind::RoleId}, {"打折", 2, ParamKind::RoleName},
+    {"寻宝", 3, ParamKind::RoleName}, {"转职", 5, ParamKind::TagWord},
+};
+
+void CheckParams(Problems& p, const SourcedRecord<SkillData>& row, const Tables& t, const IdSet& roleNames) {
+    const SkillData& s = *row.record;
+    if (!s.map_num) return;
+    for (const ParamRule& rule : ParamRules) {
+        if (s.string_type != rule.type) continue;
+        for (const auto& [position, value] : *s.map_num) {
+            if (rule.param != 0 && position != rule.param) continue;
+            const std::string field = "map_num[" + std::to_string(position) + "] " + Quote(value);
+            switch (rule.kind) {
+                case ParamKind::RoleId:
+                    if (!t.roleIds.contains(value)) p.At(row, field + " names no RoleData row");
+                    break;
+                case ParamKind::RoleName:
+                    if (!roleNames.contains(value)) p.At(row, field + " is the string_name of no RoleData row");
+                    break;
+                case ParamKind::TagWord:
+                    if (!IsFixedTagWord(value) && !t.tagIds.contains(value))
+                        p.At(row, field + " is neither a fixed tag word nor a TagData row");
+                    break;
+            }
+        }
+    }
+}
+
 void CheckSkills(Problems& p, const Tables& t) {
-    const auto& hasClass = SkillClassLookup();
-    if (hasClass)
+    if (const auto hasClass = CurrentSkillClassLookup())
         for (const auto& row : t.skills)
             if (!hasClass(row.record->string_type))
                 p.At(row, "string_type " + Quote(row.record->string_type) + " names no skill class");
+    // Artifacts: the rows with "ab_" in their id and those a role brings into the offer. The offer
+    // files them by rarity.
+    IdSet broughtByRoles, roleNames;
+    for (const auto& row : t.roles) {
+        if (!row.record->string_artifact.empty()) broughtByRoles.insert(row.record->string_artifact);
+        roleNames.insert(row.record->string_name);
+    }
+    for (const auto& row : t.skills) {
+        const SkillData& s = *row.record;
+        const bool artifact = s.id.find("ab_") != std::string::npos || broughtByRoles.contains(s.id);
+        if (artifact && (s.int_rare < 1 || s.int_rare > 5))
+            p.At(row, "an artifact needs int_rare 1 to 5 (its rarity in the artifact offer), not " + std::to_string(s.int_rare));
+        CheckParams(p, row, t, roleNames);
+    }
     for (const auto& row : t.tags)
         if (row.record->skill_num)
             if (const auto* skillId = row.record->skill_num->Get(1))

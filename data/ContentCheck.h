@@ -1,7 +1,8 @@
 #pragma once
 // The content check: loads every table and reports what the tables refer to
 // but do not define (role level rows, skills, card-group roles, next waves and
-// lines, tags, projectile and pacing rows, skill classes), with file and row.
+// lines, tags, projectile and pacing rows, skill classes, upgrade chains, the
+// rarity of artifacts, skill parameters that name roles or tags), with file and row.
 //
 // Used by `wallkeeper --check-content` and by the tests on the shipped content.
 #include <functional>
@@ -11,8 +12,10 @@
 
 namespace game::data {
 
-// Tells whether a skill class of this name (a SkillData `string_type`) exists. Until
-// the skill registry sets one, skill classes are not checked.
+// Tells whether a skill class of this name (a SkillData `string_type`) exists. Without
+// one (or after setting an empty one) the check asks the class registry for
+// "Game.Skill." + the name; when no skill class is registered at all, skill classes
+// are not checked.
 void SetSkillClassLookup(std::function<bool(const std::string& type)> lookup);
 
 // Names of the battle's state objects; each needs a pacing row in IntervalData.

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks the game's content tables and shipped arena boards without building the game.
 
-    tools/check_json_refs.py [--assets DIR] [--board-size 15x13] [--strict]
+    tools/check_json_refs.py [--assets DIR] [--source DIR] [--board-size 15x13] [--strict]
 
 Reads every table file under DIR/Json and every arena board under DIR/pvp_data and reports, with the
 file and the row, what the game would trip over: files that are not one JSON object whose last
 property is an array of row objects, values that do not convert to the field's type, ids that
 repeat within a table, and references that name no row (a role's level row, a card group's roles,
-the next wave of a wave, the chests of an arena tier, ...). Unknown keys are only warnings: the
-game ignores them.
+the next wave of a wave, the chests of an arena tier, ...), skill classes that the source does not
+register, upgrade chains that cannot run, and skill parameters that name no role or tag. Unknown
+keys are only warnings: the game ignores them.
 
 Exit code 0 when no error was found (warnings allowed unless --strict), 1 otherwise.
 """
@@ -96,6 +97,9 @@ STATE_NAMES = ['None', 'Move', 'CountStart', 'Count', 'CountEnd', 'Upgrade', 'Pr
 
 # Tag words with a fixed meaning in the game; any other tag word must be a TagData id.
 FIXED_TAGS = {'building', 'environment', 'neutral', 'upgrade', 'vampire', 'blood slave', 'train', 'hero'}
+# Skill parameters that name rows: (class, parameter, 0 for every one) -> what they name.
+PARAM_RULES = {('羊群', 2): 'role id', ('更多宝箱', 0): 'role id', ('打折', 2): 'role name', ('寻宝', 3): 'role name',
+               ('转职', 5): 'tag'}
 LEVEL_STEP_TYPES = {'cost', 'battle', 'produce', 'unlock2', 'unlock3'}
 # Projectile templates that the game builds ("Prefabs/Game/" + name).
 BULLET_TEMPLATES = {'Bullet', 'Arrow', 'Stone'}
@@ -305,7 +309,22 @@ def need(ids, value, place, what, rep, allow_empty=True, extra=()):
     return True
 
 
-def check_content(tables, rep, board_size):
+def registered_skills(source_dir):
+    """Skill class names registered in the source (WK_REGISTER_SKILL), or None without a source tree."""
+    skills_dir = os.path.join(source_dir, 'skills')
+    if not os.path.isdir(skills_dir):
+        return None
+    names = set()
+    pattern = re.compile(r'^\s*WK_REGISTER_SKILL\(\s*([^)\s]+)\s*\)', re.M)
+    for base, _, files in os.walk(skills_dir):
+        for n in files:
+            if n.endswith('.cpp'):
+                with open(os.path.join(base, n), encoding='utf-8') as fh:
+                    names.update(pattern.findall(fh.read()))
+    return names
+
+
+def check_content(tables, rep, board_size, skill_classes=None):
     T = {n: t.ids() for n, t in tables.items()}
     roles, skills, tags = T['RoleData'], T['SkillData'], T['TagData']
     groups = T['ListData']
@@ -330,9 +349,14 @@ def check_content(tables, rep, board_size):
         up = r.get('map_upgrade') or {}
         for k in ('next', 'original'):
             if k in up:
-                need(roles, up[k], w + ' map_upgrade[%s]' % k, 'RoleData', rep)
-        if 'upgrade' in (r.get('map_tag') or {}).values() and 'num' not in up:
-            rep.warn(w, 'tagged "upgrade" without map_upgrade["num"]')
+                need(roles, up[k], w + ' map_upgrade[%s]' % k, 'RoleData', rep, allow_empty=False)
+        if 'upgrade' in (r.get('map_tag') or {}).values():
+            # an upgrade chain: count "num" down, then turn into "next" at the level of the card "original"
+            if not INT_RE.match((up.get('num') or '').strip()):
+                rep.error(w, 'tagged "upgrade" but map_upgrade["num"] is no integer text')
+            for k in ('next', 'original'):
+                if k not in up:
+                    rep.error(w, 'tagged "upgrade" but map_upgrade has no "%s"; the role never upgrades' % k)
         rare = r.get('int_rare', 0)
         if r.get('id') in group_roles and not 1 <= rare <= 5:
             rep.error(w, 'int_rare %d is outside 1..5' % rare)
@@ -350,18 +374,37 @@ def check_content(tables, rep, board_size):
                 rep.warn(where(f, i, r), '%s type "%s" changes nothing' % (k, item.get('type')))
 
     # ---- skills and tags
+    brought = {r.get('string_artifact') for _, _, r in tables['RoleData'].rows if r.get('string_artifact')}
+    role_names = {r.get('string_name') for _, _, r in tables['RoleData'].rows}
     for f, i, s in tables['SkillData'].rows:
         w = where(f, i, s)
         if not s.get('string_type'):
             rep.error(w, 'no string_type (the skill class)')
+        elif skill_classes is not None and s['string_type'] not in skill_classes:
+            rep.error(w, 'string_type "%s" names no skill class registered in the source' % s['string_type'])
         if 'tag_trigger' not in s:
             rep.warn(w, 'no tag_trigger; the skill fires on Count (0)')
-        if 'ab_' in (s.get('id') or '') and not 1 <= s.get('int_rare', 0) <= 5:
+        if ('ab_' in (s.get('id') or '') or s.get('id') in brought) and not 1 <= s.get('int_rare', 0) <= 5:
             rep.error(w, 'an artifact needs int_rare 1..5')
-    for sid in ('s2_2_1', 's2_4_1'):
-        if sid not in skills:
-            rep.warn('SkillData', 'no row "%s" (the skill of the tag %s)' % (
-                sid, 'vampire' if sid == 's2_2_1' else 'blood slave'))
+        for (cls, pos), kind in PARAM_RULES.items():
+            if s.get('string_type') != cls:
+                continue
+            for k, v in (s.get('map_num') or {}).items():
+                if pos and k != pos:
+                    continue
+                pw = w + ' map_num[%d]' % k
+                if kind == 'role id':
+                    need(roles, v, pw, 'RoleData', rep, allow_empty=False)
+                elif kind == 'role name' and v not in role_names:
+                    rep.error(pw, '"%s" is the string_name of no role' % v)
+                elif kind == 'tag' and v not in FIXED_TAGS and v not in tags:
+                    rep.error(pw, 'tag "%s" is neither a fixed tag word nor a TagData id' % v)
+    for sid, word in (('s2_2_1', 'vampire'), ('s2_4_1', 'blood slave')):
+        if sid in skills:
+            continue
+        for f, i, r in tables['RoleData'].rows:
+            if word in (r.get('map_tag') or {}).values():
+                rep.error(where(f, i, r), 'tagged "%s" but SkillData has no row "%s" (the skill of that tag)' % (word, sid))
     for f, i, t in tables['TagData'].rows:
         sn = t.get('skill_num') or {}
         if 1 in sn:
@@ -708,13 +751,16 @@ def main():
     ap.add_argument('--assets', default=os.path.join(here, '..', 'assets'))
     ap.add_argument('--board-size', default='15x13', help='columns x rows of the player board rectangle')
     ap.add_argument('--strict', action='store_true', help='fail on warnings too')
+    ap.add_argument('--source', default=os.path.join(here, '..'),
+                    help='source tree whose skills/ folder registers the skill classes (skip the class check '
+                         'when it has none)')
     args = ap.parse_args()
     sx, sy = (int(v) for v in args.board_size.lower().split('x'))
     rep = Report()
     json_dir = os.path.normpath(os.path.join(args.assets, 'Json'))
     tables = load_tables(json_dir, rep)
     check_ids(tables, rep)
-    maps, arena_levels, arena_chain = check_content(tables, rep, (sx, sy))
+    maps, arena_levels, arena_chain = check_content(tables, rep, (sx, sy), registered_skills(args.source))
     check_pvp(os.path.join(args.assets, 'pvp_data'), tables, maps, arena_levels, arena_chain, rep)
     rows = sum(len(t.rows) for t in tables.values())
     print('%d tables, %d rows: %d errors, %d warnings' % (
