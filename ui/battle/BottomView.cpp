@@ -18,6 +18,9 @@
 #include "skills/framework/SkillController.h"
 #include "ui/battle/ShopRules.h"
 #include "ui/battle/ShopView.h"
+#include "ui/battle/artifact/ArtifactView.h"
+#include "ui/battle/artifact/TreasureMgr.h"
+#include "ui/battle/cards/CardGroupView.h"
 #include "ui/menu/framework/TipView.h"
 #include "ui/menu/framework/UiKit.h"
 
@@ -57,11 +60,15 @@ void BottomView::Start() {
         if (platform::GameObject* object = levelButton.Get()) levelUpButton = object->GetComponent<platform::Button>();
     if (platform::Button* up = levelUpButton.Get()) up->onClick.AddListener(Life(), [this] { OnUpgrade(); });
     if (!shop) shop = ShopView::Build(&gameObject().transform());
+    if (!cardGroup) cardGroup = CardGroupView::Build(&gameObject().transform());
+    if (!artifact) artifact = ArtifactView::Build(&gameObject().transform());
+    // The scene's keeper of scene-set artifacts, when the scene has none.
+    if (!TreasureMgr::GetMe()) platform::GameObject::Create("TreasureMgr")->AddComponent<TreasureMgr>();
     if (!shopButton) {
-        shopButton = MakeButton(&gameObject().transform(), "Shop", "商店", {100, 60}, {-100, 0});
+        shopButton = MakeButton(&gameObject().transform(), "Shop", "商店", {100, 50}, {-110, 32});
         if (!shopSelect) {
             platform::GameObject* mark = &MakeImage(&shopButton->gameObject().transform(), "Select", {20, 20},
-                                                    {40, 25}, UiPalette::Title())
+                                                    {40, 20}, UiPalette::Title())
                                               ->gameObject();
             mark->SetActive(false);
             shopSelect = mark;
@@ -75,6 +82,30 @@ void BottomView::Start() {
             else
                 OnShop();
         });
+    if (!groupButton) groupButton = MakeButton(&gameObject().transform(), "Cards", "卡牌", {100, 50}, {-110, -32});
+    if (platform::Button* open = groupButton.Get())
+        open->onClick.AddListener(Life(), [this] {
+            CardGroupView* view = cardGroup.Get();
+            if (view && view->gameObject().activeSelf())
+                Clear();
+            else
+                OnGroup();
+        });
+    if (!artifactButton) {
+        artifactButton = MakeButton(&gameObject().transform(), "Artifact", "神器", {64, 56}, {115, 0});
+        if (platform::Text* label = FirstText(artifactButton->gameObject())) label->fontSize = 24;
+    }
+    if (platform::Button* open = artifactButton.Get())
+        open->onClick.AddListener(Life(), [this] {
+            ArtifactView* view = artifact.Get();
+            if (view && view->gameObject().activeSelf())
+                Clear();
+            else
+                OnArtifact();
+        });
+    if (!pauseButton) pauseButton = MakeButton(&gameObject().transform(), "Pause", "暂停", {90, 44}, {300, 92});
+    if (platform::Button* pause = pauseButton.Get()) pause->onClick.AddListener(Life(), [this] { OnClose(); });
+    ShowArtifactButton();
 }
 
 void BottomView::OnDestroy() {
@@ -130,7 +161,9 @@ void BottomView::ShowLevel() {
     }
 }
 
-void BottomView::OnUpgrade() { OnLevelUp(); }
+void BottomView::OnUpgrade() { TipView::CreateUpgrade1View(); }
+
+void BottomView::OnClose() { TipView::CreateContinueView(); }
 
 bool BottomView::OnLevelUp() {
     if (_mapLevelBlue >= MaxLevel) return false;
@@ -173,42 +206,76 @@ void BottomView::OnShop() {
     }
 }
 
+void BottomView::OnGroup() {
+    Clear();
+    if (CardGroupView* view = cardGroup.Get()) {
+        view->gameObject().SetActive(true);
+        ShowGold();
+        ShowCount();
+        view->Refresh();
+    }
+}
+
+void BottomView::OnArtifact() {
+    Clear();
+    if (ArtifactView* view = artifact.Get()) {
+        view->gameObject().SetActive(true);
+        view->ShowGold(coin);
+    }
+}
+
+void BottomView::ShowArtifactButton() {
+    const ArtifactView* view = artifact.Get();
+    if (platform::Button* button = artifactButton.Get())
+        button->gameObject().SetActive(view && !view->Items().empty());
+}
+
 void BottomView::AddGold(int gold) {
     coin += gold;
     ShowGold();
 }
 
 void BottomView::ShowGold() {
-    if (platform::Text* text = goldText.Get()) text->text = std::to_string(coin);
+    const std::string text = std::to_string(coin);
+    if (platform::Text* label = goldText.Get()) label->text = text;
     if (ShopView* view = shop.Get()) view->ShowGold(coin);
+    if (CardGroupView* view = cardGroup.Get())
+        if (platform::Text* label = view->goldText.Get()) label->text = text;
+    if (ArtifactView* view = artifact.Get()) view->ShowGold(coin);
 }
 
 void BottomView::ShowCount() {
     const Scene* scene = Scene::GetMe();
-    platform::Text* text = countText.Get();
-    if (!scene || !text) return;
+    if (!scene || !GameMgr::Existing()) return;
     const int n = static_cast<int>(scene->roles.size());
     const int m = Scene::GetMapCount();
     const std::string cards = std::to_string(n);
-    text->text = (n > m ? "<color=red>" + cards + "</color>" : cards) + "/" + std::to_string(m);
+    const std::string shown = (n > m ? "<color=red>" + cards + "</color>" : cards) + "/" + std::to_string(m);
+    if (platform::Text* text = countText.Get()) text->text = shown;
+    if (CardGroupView* view = cardGroup.Get())
+        if (platform::Text* label = view->cardText.Get()) label->text = shown;
 }
 
 bool BottomView::IsSelect() const {
-    const ShopView* view = shop.Get();
-    return isNotClick || (view && view->gameObject().activeSelf());
+    const auto open = [](const auto& ref) { return ref && ref->gameObject().activeSelf(); };
+    return isNotClick || open(shop) || open(cardGroup) || open(artifact) || (roleDetailOpen && roleDetailOpen());
 }
 
 void BottomView::Clear() {
     if (ShopView* view = shop.Get()) view->gameObject().SetActive(false);
+    if (CardGroupView* view = cardGroup.Get()) view->gameObject().SetActive(false);
+    if (ArtifactView* view = artifact.Get()) view->gameObject().SetActive(false);
+    ShowArtifactButton();
 }
 
-void BottomView::OnStart(bool) {
-    // A locked shop keeps its offers into the new wave. The artifact offer does not exist yet: a boss
-    // wave's award opens the shop as well.
-    if (ShopView* view = shop.Get()) {
+void BottomView::OnStart(bool isAward) {
+    // Every wave builds its artifact offer (empty when the wave names no artifact roll). A locked shop
+    // keeps its offers into the new wave.
+    if (ArtifactView* view = artifact.Get()) view->Init(1);
+    if (ShopView* view = shop.Get())
         if (!view->IsLocked()) view->Init(1);
-        OnShop();
-    }
+    if (isAward && artifact) OnArtifact();
+    else OnShop();
     _waitingNext = false;
     if (platform::Button* next = nextButton.Get()) next->interactable = true;
     ShowGold();

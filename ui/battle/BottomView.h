@@ -6,6 +6,8 @@
 // level of both sides, and the next button that ends the buying phase. The
 // shop, the card list and the artifact offer open from it; they are built on
 // top of this bar and reach it through the operations below.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "data/Camp.h"
@@ -19,9 +21,15 @@ class Button;
 class GameObject;
 }  // namespace platform
 
+namespace game::data {
+struct RoleData;
+}
+
 namespace game {
 
 class ShopView;
+class CardGroupView;
+class ArtifactView;
 
 class BottomView : public MonoSingletonInPrefab<BottomView> {
     WK_CLASS_NAME(BottomView)
@@ -42,12 +50,25 @@ public:
     // The shop panel and the button that opens it; the bar builds both when the scene gives none.
     platform::Ref<ShopView> shop;
     platform::Ref<platform::Button> shopButton;
+    // The card list and the button that opens it; the bar builds both when the scene gives none.
+    platform::Ref<CardGroupView> cardGroup;
+    platform::Ref<platform::Button> groupButton;
+    // The pause button: opens the pause menu (give up, back to the battle, settings).
+    platform::Ref<platform::Button> pauseButton;
+    // The artifact offer and the button that reopens it while the offer holds cards.
+    platform::Ref<ArtifactView> artifact;
+    platform::Ref<platform::Button> artifactButton;
     // Highlight of the shop button, shown until the player buys in the wave.
     platform::Ref<platform::GameObject> shopSelect;
     // While true, clicks on roles of the board are ignored.
     static inline bool isNotClick = false;
     // Silver coins of the battle.
     int coin = 10;
+    // Opens the role detail panel for a card (set by that panel; a tap on a card entry or a shop offer
+    // outside its buttons calls it).
+    static inline std::function<void(const std::shared_ptr<data::RoleData>&)> openRoleDetail;
+    // Whether the role detail panel is open (set by that panel; IsSelect asks it).
+    static inline std::function<bool()> roleDetailOpen;
 
     void Awake() override;
     // Registers the ticks and wires the next button.
@@ -65,19 +86,27 @@ public:
     void ShowGold();
     // Cards against places, the cards in red when there are more than places.
     void ShowCount();
-    // The level-up button: raises the board at once.
+    // The level-up button: opens the level-up view, whose confirm raises the board (OnLevelUp).
     void OnUpgrade();
+    // The pause button: opens the pause menu.
+    void OnClose();
     // Pays the current level's price and raises the board; the neutral roles on the newly opened cells
     // join the player. False (with the tip "银币不足") when the coins are short, or at the top level.
     bool OnLevelUp();
     // Closes the other panels and opens the shop.
     void OnShop();
-    // Whether a panel (or the level-up view) is open, so board roles ignore clicks.
+    // The card list button: closes the other panels, opens the card list and refreshes its entries.
+    void OnGroup();
+    // Closes the other panels and opens the artifact offer.
+    void OnArtifact();
+    // Whether a panel (the shop, the card list, the artifact offer, the role detail panel) or the
+    // level-up view is open, so board roles ignore clicks.
     [[nodiscard]] bool IsSelect() const;
     // Closes the shop, the card list and the artifact offer.
     void Clear();
-    // A new wave: the shop rolls again unless locked and opens; the next button can be used again;
-    // coins and count shown.
+    // A new wave: the artifact offer is built for the wave and the shop rolls again unless locked;
+    // the artifact offer opens after a boss wave (`isAward`), the shop otherwise; the next button can be
+    // used again; coins and count shown.
     void OnStart(bool isAward);
     // The next button: closes the panels, waits until every role stands, then moves the game machine on.
     void OnNext();
@@ -90,6 +119,8 @@ public:
 
 private:
     static platform::Coroutine NextSequence(platform::Ref<BottomView> self);
+    // The artifact button shows while the offer holds cards.
+    void ShowArtifactButton();
 
     int _mapLevelBlue = 0;
     int _mapLevelRed = 0;

@@ -85,6 +85,10 @@ void ShopItem::SetLock(bool locked) {
     if (GameObject* mark = lock.Get()) mark->SetActive(locked);
 }
 
+void ShopItem::OnPointerClick(const platform::PointerEvent&) {
+    if (_data && BottomView::openRoleDetail) BottomView::openRoleDetail(_data);
+}
+
 ShopItem* ShopItem::Build(platform::Transform* parent, Vec2 position) {
     GameObject* object = MakeRect(parent, "ShopItem", {OfferWidth, 220}, position);
     platform::Transform* t = &object->transform();

@@ -17,6 +17,7 @@
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/view/Pointer.h"
 #include "ui/menu/framework/BaseUi.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ namespace game {
 
 class ShopView;
 
-class ShopItem : public BaseUi {
+class ShopItem : public BaseUi, public platform::IPointerHandler {
     WK_CLASS_NAME(ShopItem)
 
 public:
@@ -58,6 +59,8 @@ public:
     // False, with the tip "银币不足", when the coins do not cover the price.
     bool Buy();
     void SetLock(bool locked);
+    // A tap on the offer outside its buy button opens the role detail panel for the offered record.
+    void OnPointerClick(const platform::PointerEvent& e) override;
 
     // An offer under `parent` at `position`, fields wired.
     static ShopItem* Build(platform::Transform* parent, platform::Vec2 position);

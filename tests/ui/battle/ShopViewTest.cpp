@@ -60,6 +60,7 @@ protected:
         auto* object = platform::GameObject::Create(type, &skills->gameObject().transform());
         auto* s = object->AddComponent<game::skill::BaseSkill>();
         s->data = record;
+        s->role = skills->role;  // the wall's artifacts count only while they can act for the wall
         s->intValue = intValue;
         skills->skills.push_back(s);
         return s;
