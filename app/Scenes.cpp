@@ -7,6 +7,8 @@
 #include "ui/menu/loading/LoadingView.h"
 #include "frame/ClassName.h"
 #include "frame/Loader.h"
+#include "data/profile/GameData.h"
+#include "frame/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 
@@ -18,6 +20,10 @@ class BootFlow : public platform::Component {
 
 public:
     void Start() override {
+        // Started straight into another scene, the profile is brought up to date as the main screen
+        // would (decks, mall, daily reset), so a fresh profile has a deck and the battle a role pool.
+        if (BootOptions().firstScene != "Main")
+            if (GameMgr* mgr = GameMgr::GetMe(); mgr && mgr->GameData) mgr->GameData->InitMall();
         // The curtain covers every scene change; without it the scene simply loads.
         if (LoadingView* curtain = LoadingView::GetMe())
             curtain->ChangeScene(BootOptions().firstScene);

@@ -1,5 +1,3 @@
-#include "roles/views/RoleViews.h"
-#include "ui/menu/loading/LoadingView.h"
 #include "battle/FightScene.h"
 
 #include <string>
@@ -13,10 +11,12 @@
 #include "board/BoardLayout.h"
 #include "data/DataMgr.h"
 #include "frame/GameStateMgr.h"
+#include "platform/Assets.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 #include "roles/RoleMgr.h"
@@ -24,9 +24,15 @@
 #include "roles/Wall.h"
 #include "roles/bullets/BulletMgr.h"
 #include "skills/framework/SkillController.h"
+#include "platform/ui/LayoutGroup.h"
+#include "roles/views/RoleViews.h"
 #include "ui/battle/BottomView.h"
+#include "ui/battle/display/RoleShower.h"
+#include "ui/battle/display/TurnView.h"
+#include "ui/battle/display/WallBox.h"
 #include "ui/menu/framework/BaseUi.h"
 #include "ui/menu/framework/UiKit.h"
+#include "ui/menu/loading/LoadingView.h"
 
 namespace game {
 namespace {
@@ -44,12 +50,47 @@ const std::vector<std::string>& OpeningRoles() {
 }
 constexpr const char* PlayerWallId = "wall_1";
 constexpr const char* BossWallId = "wall_2";
-constexpr Vec3 PlayerWallAt{0, -9.2f, 0};
-constexpr Vec3 BossWallAt{0, 9.6f, 0};
+// The player's wall stands just below the player's board, where its roles come out, above the bottom bar.
+constexpr Vec3 PlayerWallAt{0, -6.45f, 0};
+// The enemies' camp stands between the top strip and the enemy board, fully on screen.
+constexpr Vec3 BossWallAt{0, 8.2f, 0};
+constexpr Vec2 PlayerWallSize{4.5f, 0.85f};
+constexpr Vec2 BossWallSize{4.5f, 0.85f};
 constexpr int StartCoins = 10;
 
+// The walls are long banners, not role cards: their pictures are drawn wide, with the wall's name.
+constexpr const char* WallPictures = "Images/Wall/";
+
+void RegisterWallPictures() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    platform::Assets::RegisterPictureMaker(WallPictures, [](const std::string& path) {
+        platform::PictureRecipe banner;
+        banner.shape = platform::PictureRecipe::Shape::RoundRect;
+        banner.size = {540, 100};
+        banner.fill = Color::Rgb(0x6B5B4B);
+        banner.border = Color::Rgb(0x2A2118);
+        banner.borderWidth = 5;
+        banner.label = path.substr(path.rfind('/') + 1);
+        banner.labelColor = Color::Rgb(0xF4E7C8);
+        banner.labelSize = 48;
+        return std::optional<platform::PictureRecipe>(banner);
+    });
+}
+
+// The four screen-edge boxes knocked-out roles bounce off; the bottom one, on the player's wall side, is
+// named "Wall". They sit just inside the area a flying role may reach (|x| < 5, |y| < 10).
+void BuildEdgeBoxes() {
+    auto* edges = GameObject::Create("Edges");
+    WallBox::Build(&edges->transform(), "Top", {0, 10.3f, 0}, {12, 1, 1});
+    WallBox::Build(&edges->transform(), WallBox::WallSide, {0, -10.3f, 0}, {12, 1, 1});
+    WallBox::Build(&edges->transform(), "Left", {-5.3f, 0, 0}, {1, 22, 1});
+    WallBox::Build(&edges->transform(), "Right", {5.3f, 0, 0}, {1, 22, 1});
+}
+
 // A wall of a camp: its record, its skills and a picture, in none of the role manager's lists.
-Wall* MakeWall(const char* name, const char* id, Camp camp, Vec3 at, platform::Transform* parent) {
+Wall* MakeWall(const char* name, const char* id, Camp camp, Vec3 at, Vec2 size, platform::Transform* parent) {
     auto* object = GameObject::Create(name, parent);
     object->transform().SetPosition(at);
     auto* wall = object->AddComponent<Wall>();
@@ -60,26 +101,27 @@ Wall* MakeWall(const char* name, const char* id, Camp camp, Vec3 at, platform::T
     wall->data = data::DataMgr::GetEnemyData(id, 0);
     if (!wall->data) wall->data = std::make_shared<data::RoleData>();
     auto* picture = object->AddComponent<platform::SpriteRenderer>();
-    picture->sprite = "Images/Role/" + wall->data->path_image;
-    picture->size = {6.0f, 1.2f};
+    picture->sprite = WallPictures + wall->data->path_image;
+    picture->size = size;
     wall->image = picture;
     return wall;
 }
 
 // A two-layer life bar: the back, the health part and the attack part (fills are horizontal scales).
-void MakeBar(platform::Transform* parent, const char* name, Vec2 at, Color attack, platform::Ref<GameObject>& hp1,
-             platform::Ref<GameObject>& hp2, platform::Ref<platform::Text>& hpText) {
-    GameObject* holder = MakeRect(parent, name, {300, 28}, at);
-    MakeImage(&holder->transform(), "Back", {300, 28}, {0, 0}, Color::Rgb(0x1C2433));
-    auto* health = MakeImage(&holder->transform(), "Health", {300, 28}, {0, 0}, Color::Rgb(0x6FA8DC));
+void MakeBar(platform::Transform* parent, const char* name, Vec2 at, float width, Color attack,
+             platform::Ref<GameObject>& hp1, platform::Ref<GameObject>& hp2, platform::Ref<platform::Text>& hpText) {
+    GameObject* holder = MakeRect(parent, name, {width, 28}, at);
+    MakeImage(&holder->transform(), "Back", {width, 28}, {0, 0}, Color::Rgb(0x1C2433));
+    auto* health = MakeImage(&holder->transform(), "Health", {width, 28}, {0, 0}, Color::Rgb(0x6FA8DC));
     health->rectTransform().SetPivot({0, 0.5f});
-    health->rectTransform().SetAnchoredPosition({-150, 0});
-    auto* life = MakeImage(&holder->transform(), "Attack", {300, 28}, {0, 0}, attack);
+    health->rectTransform().SetAnchoredPosition({-width / 2, 0});
+    auto* life = MakeImage(&holder->transform(), "Attack", {width, 28}, {0, 0}, attack);
     life->rectTransform().SetPivot({0, 0.5f});
-    life->rectTransform().SetAnchoredPosition({-150, 0});
+    life->rectTransform().SetAnchoredPosition({-width / 2, 0});
     hp1 = &health->gameObject();
     hp2 = &life->gameObject();
-    hpText = MakeText(&holder->transform(), "Text", "", {300, 28}, {0, 0}, 20);
+    hpText = MakeText(&holder->transform(), "Text", "", {width, 28}, {0, 0}, 20);
+    hpText->outline = Color::Black();
 }
 
 void BuildFight(platform::Scene&) {
@@ -87,6 +129,7 @@ void BuildFight(platform::Scene&) {
     RegisterRoleTemplate();
     RegisterBulletTemplates();
     RegisterEnemyIconTemplate();
+    RegisterWallPictures();
     data::DataMgr::rolesMap = data::DataMgr::GetRolesMap();
 
     auto* cameraObject = GameObject::Create("Main Camera");
@@ -104,8 +147,9 @@ void BuildFight(platform::Scene&) {
     auto* roles = roleObject->AddComponent<RoleMgr>();
     roles->随机个数 = OpeningCount;
     roles->开局随机 = OpeningRoles();
-    roles->wall = MakeWall("Wall", PlayerWallId, Camp::Blue, PlayerWallAt, nullptr);
-    roles->boss = MakeWall("Boss", BossWallId, Camp::Red, BossWallAt, nullptr);
+    roles->wall = MakeWall("Wall", PlayerWallId, Camp::Blue, PlayerWallAt, PlayerWallSize, nullptr);
+    roles->boss = MakeWall("Boss", BossWallId, Camp::Red, BossWallAt, BossWallSize, nullptr);
+    BuildEdgeBoxes();
 
     GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
 
@@ -136,23 +180,41 @@ void BuildFight(platform::Scene&) {
     bar->goldLevelText = FirstText(level->gameObject());
     bar->coin = StartCoins;
 
-    // The battle display: wave counter, the enemies' total above, the player's wall below, the wave strip.
+    // The battle display. The top strip, above the enemies' camp: the wave counter, the wave icons (the
+    // next wave rightmost, its strength under it) and the enemies' total life with their attack. The
+    // player's wall display sits above the bottom bar.
     auto* sceneObject = GameObject::Create("Scene");
-    GameObject* top = MakeRect(canvas, "Top", {720, 140}, {0, 560});
-    platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {200, 40}, {-250, 30}, 30);
-    GameObject* strip = MakeRect(&top->transform(), "EnemyLine", {600, 100}, {60, -20});
-    GameObject* lives = MakeRect(canvas, "Lives", {720, 80}, {0, -470});
+    GameObject* top = MakeRect(canvas, "Top", {720, 100}, {0, 590});
+    MakeImage(&top->transform(), "Back", {720, 100}, {0, 0}, Color::Rgb(0x1C2433, 170))->raycastTarget = false;
+    platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {96, 44}, {-306, 10}, 30,
+                                     UiPalette::Title());
+    MakeText(&top->transform(), "SceneLabel", "波次", {96, 26}, {-306, -24}, 20, UiPalette::PanelEdge());
+    GameObject* strip = MakeRect(&top->transform(), "EnemyLine", {312, 60}, {-99, 10});
+    auto* stripRow = strip->AddComponent<platform::HorizontalLayoutGroup>();
+    stripRow->spacing = 8;
+    stripRow->childAlignment = platform::TextAnchor::MiddleRight;
+    GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, -478});
     Scene* scene = sceneObject->AddComponent<Scene>();
     scene->sceneCountText = waves;
     scene->enemyIconContent = strip;
-    MakeBar(&top->transform(), "EnemyHp", {-180, -40}, Color::Rgb(0xC84B4B), scene->hp1Bar2, scene->hp2Bar2,
+    MakeBar(&top->transform(), "EnemyHp", {205, 14}, 200, Color::Rgb(0xC84B4B), scene->hp1Bar2, scene->hp2Bar2,
             scene->hpText2);
-    scene->attackText2 = MakeText(&top->transform(), "EnemyAttack", "", {80, 28}, {10, -40}, 22);
-    MakeBar(&lives->transform(), "WallHp", {-180, 0}, Color::Rgb(0x5BBE5B), scene->hp1Bar1, scene->hp2Bar1,
+    MakeText(&top->transform(), "EnemyLabel", "敌方", {200, 24}, {205, -22}, 20, UiPalette::PanelEdge(),
+             platform::HAlign::Left);
+    scene->attackText2 = MakeText(&top->transform(), "EnemyAttack", "", {52, 30}, {334, 14}, 24);
+    MakeBar(&lives->transform(), "WallHp", {-180, 0}, 300, Color::Rgb(0x5BBE5B), scene->hp1Bar1, scene->hp2Bar1,
             scene->hpText1);
     scene->attackText1 = MakeText(&lives->transform(), "Attack", "", {80, 28}, {10, 0}, 22);
     scene->rareBacks = {"Images/Ui/Rare1", "Images/Ui/Rare2", "Images/Ui/Rare3", "Images/Ui/Rare4", "Images/Ui/Rare5"};
     scene->coinSprites = {"Images/切图/货币/银币"};
+
+    // The phase banner over the board, and the role detail panel above everything but pop-ups.
+    TurnView* banner = TurnView::Build(canvas);
+    banner->gameObject().GetComponent<platform::UiRect>()->SetAnchoredPosition({0, 80});
+    scene->turnView = [view = platform::Ref<TurnView>(banner)](int state) {
+        if (TurnView* v = view.Get()) v->Set(state);
+    };
+    RoleShower::Build(canvas);
 
     // The scene is built: lift the curtain.
     if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();

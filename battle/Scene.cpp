@@ -21,11 +21,13 @@
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/GameStateMgr.h"
+#include "frame/Utils.h"
 #include "platform/Coroutine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "skills/artifact/ArtifactHooks.h"
 #include "roles/Hero.h"
 #include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
@@ -163,6 +165,7 @@ void Scene::OnDestroy() {
 }
 
 void Scene::ConnectHooks() {
+    skill::ArtifactHooks::Connect();
     auto& hooks = data::DataMgr::battle;
     hooks.roles = [] {
         Scene* s = GetMe();
@@ -428,14 +431,13 @@ void Scene::ShowEnemyLine() {
     GameObject* strip = enemyIconContent.Get();
     if (!strip) return;
     const int count = strip->transform().childCount();
-    int shown = 0;
     for (int i = 0; i < count; ++i) {
         GameObject& object = strip->transform().GetChild(i)->gameObject();
         if (auto* icon = object.GetComponent<EnemyIcon>()) icon->SetCur(curScene);
-        const bool visible = i >= count - VisibleIcons;
-        object.SetActive(visible);
-        if (visible) object.transform().localPosition = {-240.0f + 120.0f * static_cast<float>(shown++), 0, 0};
+        object.SetActive(i >= count - VisibleIcons);
     }
+    // The strip's row places the icons that show.
+    Utils::ReShow(&strip->transform());
 }
 
 void Scene::RecordPvp() {
@@ -502,9 +504,10 @@ void Scene::InitMaxHp2() {
 
 void Scene::ShowHp2() {
     int a = 0, b = 0;
+    // A knocked-out enemy still flying off the board is not counted: its overkill is not life left.
     if (const RoleMgr* mgr = Roles())
         for (const auto& ref : mgr->reds)
-            if (const Hero* hero = ref.Get(); hero && hero->data) {
+            if (const Hero* hero = ref.Get(); hero && hero->data && !hero->isDead) {
                 a += hero->data->GetAttack();
                 b += hero->data->GetHealth();
             }
@@ -642,22 +645,35 @@ void EnemyIcon::Init(const std::shared_ptr<const data::SceneData>& d) {
 
 void EnemyIcon::SetCur(const std::shared_ptr<const data::SceneData>& current) {
     const bool next = data && current && current->string_next == data->id;
-    if (GameObject* holder = battleText.Get()) holder->SetActive(next);
+    GameObject* holder = battleText.Get();
+    if (!holder) return;
+    holder->SetActive(next);
+    if (next) StartCoroutine(RebuildNextFrame(platform::Ref<EnemyIcon>(this)));
+}
+
+platform::Coroutine EnemyIcon::RebuildNextFrame(platform::Ref<EnemyIcon> self) {
+    co_await platform::NextFrame{};
+    if (EnemyIcon* icon = self.Get()) Utils::ReShow(&icon->transform());
 }
 
 void RegisterEnemyIconTemplate() {
     if (platform::Prefabs::Has("Prefabs/Ui/EnemyIcon")) return;
     platform::Prefabs::Register("Prefabs/Ui/EnemyIcon", [](platform::Transform* parent) {
-        GameObject* root = MakeRect(parent, "EnemyIcon", {100, 100});
+        // An icon of 56 x 56 in the strip's row; the strength label hangs below it, over the strip's edge.
+        GameObject* root = MakeRect(parent, "EnemyIcon", {56, 56});
         auto* icon = root->AddComponent<EnemyIcon>();
-        icon->enemyIcon = &MakeImage(&root->transform(), "enemyIcon", {80, 80}, {0, 0},
+        icon->enemyIcon = &MakeImage(&root->transform(), "enemyIcon", {48, 48}, {0, 0},
                                     platform::Color::Rgb(0x6A8F5A))->gameObject();
-        icon->bossIcon = &MakeImage(&root->transform(), "bossIcon", {90, 90}, {0, 0},
+        icon->bossIcon = &MakeImage(&root->transform(), "bossIcon", {56, 56}, {0, 0},
                                    platform::Color::Rgb(0xB04040))->gameObject();
-        icon->endIcon = &MakeImage(&root->transform(), "endIcon", {90, 90}, {0, 0},
+        icon->endIcon = &MakeImage(&root->transform(), "endIcon", {56, 56}, {0, 0},
                                   platform::Color::Rgb(0xD9A441))->gameObject();
-        GameObject* strength = MakeRect(&root->transform(), "battleText", {100, 30}, {0, -60});
-        MakeText(&strength->transform(), "Text", "0", {100, 30}, {0, 0}, 22);
+        for (const auto& picture : {icon->enemyIcon, icon->bossIcon, icon->endIcon})
+            if (auto* image = picture->GetComponent<platform::Image>()) image->preserveAspect = true;
+        GameObject* strength = MakeRect(&root->transform(), "battleText", {80, 24}, {0, -40});
+        platform::Text* label = MakeText(&strength->transform(), "Text", "0", {80, 24}, {0, 0}, 20,
+                                         platform::Color::Rgb(0xFFE08A));
+        label->outline = platform::Color::Black();
         strength->SetActive(false);
         icon->battleText = strength;
         return root;

@@ -201,6 +201,9 @@ public:
     void SetCur(const std::shared_ptr<const data::SceneData>& current);
     // The strength of a wave: attack and health of its enemies, times their counts.
     [[nodiscard]] static int Strength(const data::SceneData& d);
+
+private:
+    static platform::Coroutine RebuildNextFrame(platform::Ref<EnemyIcon> self);
 };
 
 // Registers the wave icon template "Prefabs/Ui/EnemyIcon" (idempotent).

@@ -1,0 +1,257 @@
+// The role detail panel in a running battle: skills, values, removal, tags, card groups and artifacts.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "roles/Hero.h"
+#include "roles/RoleHooks.h"
+#include "ui/battle/BottomView.h"
+#include "ui/battle/ShopView.h"
+#include "ui/battle/display/DisplayFixture.h"
+#include "ui/menu/framework/BaseUi.h"
+#include "ui/menu/framework/TagDes.h"
+#include "ui/menu/framework/UiKit.h"
+
+namespace wktest {
+namespace {
+
+using game::RoleShower;
+using game::data::RoleData;
+using platform::Color;
+
+constexpr Color Green = Color::Rgb(0x00FF00);
+constexpr Color Red = Color::Rgb(0xFF0000);
+
+bool Active(const platform::Component* c) { return c && c->gameObject().activeSelf(); }
+
+TEST_F(DisplayTest, ASkillAboveTheUnlockedSlotsIsListedLockedInGrey) {
+    AddSkill("t_s1", "甲", "先手");
+    AddSkill("t_s2", "乙", "后手");
+    auto record = std::make_shared<RoleData>();
+    record->skill = 1;
+    record->map_skill = List<int>({"t_s1", "t_s2"});
+    (*record->map_skill)[3] = "";  // an empty slot is skipped
+    const std::string expected = "<color=#FFFF00>甲</color>:先手\n<color=#CCCCCC>乙</color>(未解锁)";
+    EXPECT_EQ(RoleShower::SkillText(*record), expected);
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->skillText->text, expected);
+    record->skill = 2;
+    EXPECT_EQ(RoleShower::SkillText(*record), "<color=#FFFF00>甲</color>:先手\n<color=#FFFF00>乙</color>:后手");
+    EXPECT_EQ(RoleShower::SkillText(RoleData{}), "");
+}
+
+TEST_F(DisplayTest, AShopOfferShowsItsBaseValuesInWhiteAndNoRemoval) {
+    game::data::RoleRecord offer = game::data::DataMgr::GetRoleData("r_1_1_1", 1);
+    ASSERT_NE(offer, nullptr);
+    offer->attackExtra = 5;  // not on the board: the record's own buffs are not shown
+    ASSERT_TRUE(game::BottomView::openRoleDetail);
+    game::BottomView::openRoleDetail(offer);
+    EXPECT_TRUE(shower->IsOpen());
+    EXPECT_TRUE(game::BottomView::roleDetailOpen());
+    EXPECT_FALSE(Active(shower->button.Get()));
+    EXPECT_EQ(shower->attText->text, std::to_string(offer->int_att));
+    EXPECT_EQ(shower->coinText->text, std::to_string(offer->int_coin));
+    EXPECT_EQ(shower->attText->color, Color::White());
+    EXPECT_EQ(shower->nameText->text, offer->string_name);
+    EXPECT_EQ(shower->image->sprite, "Images/Role/" + offer->path_image);
+    EXPECT_EQ(shower->rareImage->sprite, scene->rareBacks[static_cast<size_t>(offer->int_rare - 1)]);
+}
+
+TEST_F(DisplayTest, ABoardRoleShowsItsValuesColouredAndIsRemovedOnlyWithTheShopClosed) {
+    game::Hero* hero = BlueHero();
+    ASSERT_NE(hero, nullptr);
+    game::data::RoleRecord record = hero->data;
+    ASSERT_TRUE(InDeck(record));
+    record->attackExtra = 2;
+    record->coin = -1;
+    // Opened from the card list (no role given): the role on the board carrying the record is found.
+    bar->Clear();
+    game::BottomView::openRoleDetail(record);
+    EXPECT_TRUE(Active(shower->button.Get()));
+    EXPECT_EQ(shower->attText->text, std::to_string(record->int_att + 2));
+    EXPECT_EQ(shower->attText->color, Green);
+    EXPECT_EQ(shower->coinText->text, std::to_string(record->int_coin - 1));
+    EXPECT_EQ(shower->coinText->color, Red);
+    EXPECT_EQ(shower->text->text, "-" + std::to_string(record->int_sell));
+
+    bar->OnShop();
+    shower->OnButton();  // the shop is open: nothing happens
+    EXPECT_TRUE(InDeck(record));
+    EXPECT_TRUE(shower->IsOpen());
+
+    bar->Clear();
+    bar->coin = record->int_sell + 4;
+    shower->OnButton();
+    EXPECT_FALSE(InDeck(record));
+    EXPECT_EQ(bar->coin, 4);
+    Frames(30);  // the closing animation
+    EXPECT_FALSE(shower->IsOpen());
+}
+
+TEST_F(DisplayTest, TooFewCoinsKeepTheCardAndThePanel) {
+    game::Hero* hero = BlueHero();
+    ASSERT_NE(hero, nullptr);
+    hero->data->int_sell = 3;
+    bar->Clear();
+    bar->coin = 2;
+    game::RoleHooks::battle.openRoleShower(*hero);
+    shower->OnButton();
+    EXPECT_TRUE(InDeck(hero->data));
+    EXPECT_EQ(bar->coin, 2);
+    Frames(30);
+    EXPECT_TRUE(shower->IsOpen());
+}
+
+TEST_F(DisplayTest, AFreeRemovalIsShownAndUsedFirst) {
+    auto free = std::make_shared<game::data::SkillData>();
+    free->id = "t_free";
+    free->string_type = "免费移除";
+    free->map_num = List<int>({"1"});
+    game::skill::BaseSkill* skill = mgr->wall->skill->Create(free);
+    ASSERT_NE(skill, nullptr);
+    ASSERT_EQ(skill->intValue, 1);
+    game::Hero* hero = BlueHero();
+    ASSERT_NE(hero, nullptr);
+    bar->Clear();
+    bar->coin = 7;
+    game::RoleHooks::battle.openRoleShower(*hero);
+    EXPECT_EQ(shower->text->text, "免费");
+    shower->OnButton();
+    EXPECT_FALSE(InDeck(hero->data));
+    EXPECT_EQ(bar->coin, 7);
+    EXPECT_EQ(skill->intValue, 0);
+}
+
+TEST_F(DisplayTest, TagChipsNameTheirRowsAndABelieverTagCountsTheMissingFaith) {
+    auto tag = std::make_shared<game::data::TagData>();
+    tag->id = "t_faith";
+    tag->string_name = "信仰";
+    tag->string_type = "信徒标签";
+    tag->string_des = "还差%d%点，满%d%点";
+    tag->map_num = List<int>({"1", "5"});
+    game::data::DataMgr::tags.push_back(tag);
+    auto record = std::make_shared<RoleData>();
+    record->map_tag = List<std::string>({"t_faith", "", "no_such_tag"});
+    record->faith = 2;
+    EXPECT_EQ(RoleShower::TagDescription(*tag, *record), "还差3点，满3点");
+    game::data::TagData plain = *tag;
+    plain.string_type = "种族";
+    EXPECT_EQ(RoleShower::TagDescription(plain, *record), "还差%d%点，满%d%点");
+
+    shower->Init(record, nullptr);
+    Frames(1);
+    platform::GameObject* chips = shower->tagContent.Get();
+    ASSERT_NE(chips, nullptr);
+    std::vector<platform::GameObject*> live;
+    for (const auto& c : chips->children())
+        if (!c->IsDestroying()) live.push_back(c.get());
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(game::FirstText(*live[0])->text, "信仰");
+    live[0]->GetComponent<platform::Button>()->onClick.Invoke();
+    auto* des = game::UiMgr::Root()->gameObject().GetComponentInChildren<game::TagDes>();
+    ASSERT_NE(des, nullptr);
+    EXPECT_EQ(des->text->text, "信仰");
+    EXPECT_EQ(des->text2->text, "还差3点，满3点");
+    // Opening another record replaces the chips.
+    shower->Init(std::make_shared<RoleData>(), nullptr);
+    Frames(1);
+    EXPECT_EQ(chips->transform().childCount(), 0);
+}
+
+TEST_F(DisplayTest, TheCardGroupsOfARoleAreListedInTableOrder) {
+    for (const auto& [id, name, roles] : std::vector<std::tuple<std::string, std::string, Names>>{
+             {"t_g1", "一组", {"t_a", "t_role"}}, {"t_g2", "二组", {"t_b"}}, {"t_g3", "三组", {"t_role"}}}) {
+        auto group = std::make_shared<game::data::ListData>();
+        group->id = id;
+        group->string_name = name;
+        group->map_role = List<int>(roles);
+        game::data::DataMgr::cardGroup.push_back(group);
+    }
+    EXPECT_EQ(RoleShower::ClassText("t_role"), "一组\t三组\t");
+    EXPECT_EQ(RoleShower::ClassText("t_nobody"), "");
+}
+
+// Which artifacts concern a role named 骑士 with the skill 甲 and the tag soldier.
+TEST(ArtifactConcernsRole, LinksAndMixes) {
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::string>> link, mix;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"neither list", std::nullopt, std::nullopt, false},
+        {"a mix without link_num", std::nullopt, Names{"骑士", "甲", "soldier"}, false},
+        {"a mix with an empty link_num", Names{}, Names{"骑士", "甲", "soldier"}, true},
+        {"a mix missing the tag", Names{}, Names{"骑士", "甲"}, false},
+        {"a mix missing the skill", Names{}, Names{"骑士", "soldier"}, false},
+        {"a mix missing the name", Names{}, Names{"甲", "soldier"}, false},
+        {"all", Names{"all"}, std::nullopt, true},
+        {"the role's name", Names{"骑士"}, std::nullopt, true},
+        {"the role's skill", Names{"甲"}, std::nullopt, true},
+        {"the role's tag", Names{"soldier"}, std::nullopt, true},
+        {"another role", Names{"弓手"}, std::nullopt, false},
+    };
+    auto saved = game::data::DataMgr::skills;
+    auto skill = std::make_shared<game::data::SkillData>();
+    skill->id = "t_s1";
+    skill->string_name = "甲";
+    game::data::DataMgr::skills.push_back(skill);
+    RoleData role;
+    role.string_name = "骑士";
+    role.map_skill = List<int>({"t_s1"});
+    role.map_tag = List<std::string>({"soldier", ""});
+    for (const Case& c : cases) {
+        game::data::SkillData artifact;
+        if (c.link) artifact.link_num = List<int>(*c.link);
+        if (c.mix) artifact.mix_num = List<int>(*c.mix);
+        EXPECT_EQ(game::ArtifactConcernsRole(artifact, role), c.expected) << c.what;
+    }
+    // A role without skills or tags mixes on its name alone.
+    RoleData bare;
+    bare.string_name = "骑士";
+    game::data::SkillData mixOnly;
+    mixOnly.link_num = List<int>({});
+    mixOnly.mix_num = List<int>({"骑士"});
+    EXPECT_TRUE(game::ArtifactConcernsRole(mixOnly, bare));
+    game::data::DataMgr::skills = saved;
+}
+
+TEST_F(DisplayTest, TheWallsArtifactsThatConcernTheRoleAreListed) {
+    auto everyone = std::make_shared<game::data::SkillData>();
+    everyone->string_name = "号角";
+    everyone->string_des2 = "全体攻击+1";
+    everyone->link_num = List<int>({"all"});
+    auto unlinked = std::make_shared<game::data::SkillData>();
+    unlinked->string_name = "旗帜";
+    unlinked->string_des2 = "无关";
+    GiveWall(everyone);
+    GiveWall(unlinked);
+    auto record = std::make_shared<RoleData>();
+    record->string_name = "无名";
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->artifactText->text, "<color=#FFFF00>号角</color>:全体攻击+1");
+    EXPECT_TRUE(shower->artifactText->gameObject().parentObject()->activeSelf());
+
+    everyone->link_num = List<int>({"弓手"});
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->artifactText->text, "");
+    EXPECT_FALSE(shower->artifactText->gameObject().parentObject()->activeSelf());
+}
+
+TEST_F(DisplayTest, TheCloseControlClosesThePanelAndUnblocksTheBoard) {
+    game::Hero* hero = BlueHero();
+    ASSERT_NE(hero, nullptr);
+    bar->Clear();
+    game::RoleHooks::battle.openRoleShower(*hero);
+    EXPECT_TRUE(bar->IsSelect());  // board taps wait while the panel is open
+    platform::GameObject* close = game::FindDeep(shower->gameObject(), "Close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<platform::Button>()->onClick.Invoke();
+    Frames(30);
+    EXPECT_FALSE(shower->IsOpen());
+    EXPECT_FALSE(bar->IsSelect());
+}
+
+}  // namespace
+}  // namespace wktest
