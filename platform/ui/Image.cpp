@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/view/RichText.h"
 #include "platform/view/Screen.h"
@@ -35,7 +36,10 @@ void Image::Emit(UiDrawContext& context, const UiState& state) {
     const Color tint = DrawColor(state);
     if (tint.a == 0) return;
     if (sprite.empty()) {
-        context.list.commands.emplace_back(DrawRect{quad.rect(), tint, true});
+        // Without a picture the grey look goes to the rectangle's colour (the same weights as pictures).
+        Color face = tint;
+        if (gray) face.r = face.g = face.b = uint8_t(std::lround(0.299 * tint.r + 0.587 * tint.g + 0.114 * tint.b));
+        context.list.commands.emplace_back(DrawRect{quad.rect(), face, true});
         return;
     }
     DrawImage cmd;

@@ -1,5 +1,6 @@
 #include "ui/battle/result/WinView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/DataMgr.h"
@@ -14,6 +15,7 @@
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
 #include "ui/battle/BottomView.h"
+#include "ui/battle/result/CardTile.h"
 #include "ui/menu/advert/AndroidCall.h"
 #include "ui/menu/framework/TipView.h"
 #include "ui/menu/framework/UiKit.h"
@@ -43,11 +45,6 @@ void SetLabel(const Ref<platform::Text>& label, const std::string& text) {
     if (platform::Text* t = label.Get()) t->text = text;
 }
 }  // namespace
-
-void BlockBattle(bool block) {
-    BottomView::isNotClick = block;
-    if (GameMgr* mgr = GameMgr::Existing()) mgr->isPause = block;
-}
 
 // ---- the card roll --------------------------------------------------------------------------------------------
 
@@ -299,8 +296,7 @@ void WinView::GrantRoles() {
     if (!profile) return;
     _newRoles.clear();
     for (const auto& [id, n] : _roles) {
-        const data::CardData* card = profile->cards ? profile->cards->Get(id) : nullptr;
-        if (card && card->count == 0 && card->level == 0) _newRoles.push_back(id);
+        if (CardTile::IsNewCard(id)) _newRoles.push_back(id);
         profile->AddCard(id, n);
     }
     data::DataMgr::rolesMap = data::DataMgr::GetRolesMap();
@@ -310,22 +306,11 @@ void WinView::ShowTiles(int factor) {
     GameObject* holder = roleContent.Get();
     if (!holder) return;
     for (const auto& child : holder->children()) GameObject::Destroy(child.get());
-    platform::Transform* content = &holder->transform();
     int index = 0;
     for (const auto& [id, n] : _roles) {
-        // Four tiles a row.
-        const platform::Vec2 at{-195.0f + 130.0f * static_cast<float>(index % 4),
-                                85.0f - 170.0f * static_cast<float>(index / 4)};
-        ++index;
-        auto role = data::DataMgr::GetRoleData(id, -1);
-        const std::string name = role ? role->string_name : id;
-        platform::Image* tile = MakeImage(content, "Card", {120, 160}, at, UiPalette::PanelEdge());
-        MakeText(&tile->transform(), "Name", name, {120, 40}, {0, 20}, 24);
-        MakeText(&tile->transform(), "Count", "X" + std::to_string(n * factor), {120, 40}, {0, -50}, 24);
-        const bool isNew = std::find(_newRoles.begin(), _newRoles.end(), id) != _newRoles.end();
-        MakeText(&tile->transform(), "New", "NEW", {120, 30}, {0, 65}, 20, UiPalette::Title())
-            ->gameObject()
-            .SetActive(isNew);
+        CardTile* tile = CardTile::Build(&holder->transform(), "Card", TileGridPosition(index++));
+        tile->Init(id, n * factor);
+        tile->ShowNew(std::find(_newRoles.begin(), _newRoles.end(), id) != _newRoles.end());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Coroutine.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
+#include "ui/battle/result/BattleBlock.h"
 
 namespace platform {
 class Text;
@@ -75,8 +76,5 @@ private:
     bool _continued = false;
     std::vector<std::string> _newRoles;
 };
-
-// Blocks or releases the battle: the bottom bar's taps and the game manager's tick lists.
-void BlockBattle(bool block);
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #pragma once
 // Floating tips, and the class operations that open the shared panels.
 //
-// A TipView instance is a floating tip (a role's number, Part of the role views): Init starts it, its
+// A TipView instance is a floating tip (a number over a role, as the role views show them): Init starts it, its
 // tick runs the animation after the start delay and destroys it when the animation is over.
 //
 // The class operations open panels under the interface root: a short message that disappears after
 // a second, a description panel, the settings panel, the stage dialogue and the tutorial pages.
-// Panels of other screens are opened by their own classes through CreateUnderRoot.
+// Panels of other screens are opened by their own classes through CreateUnderRoot. The battle's level-up
+// view, pause menu and reward description are opened from here too, but as battle panels they are defined
+// beside those panels (ui/battle/levelup, ui/battle/result), so this layer does not include battle code.
 #include <string>
 
 #include "frame/ClassName.h"
@@ -19,9 +21,16 @@ class Image;
 class Text;
 }  // namespace platform
 
+namespace game::data {
+struct RewardItemData;
+}
+
 namespace game {
 
 class TagDes;
+class Upgrade1View;
+class ContinueView;
+class RewardDes;
 class SettingsView;
 class GuideView;
 class Guide1View;
@@ -58,6 +67,12 @@ public:
     static GuideView* CreateGuideView(const std::string& key);
     // Tutorial page k (1 to 6); nothing for other k.
     static Guide1View* CreateGuide1View(int k);
+    // The board level-up view "Prefabs/Ui/Upgrade 1", initialised (defined in ui/battle/levelup).
+    static Upgrade1View* CreateUpgrade1View();
+    // The battle's pause menu "Prefabs/Ui/Continue", initialised (defined in ui/battle/result).
+    static ContinueView* CreateContinueView();
+    // The reward description "Prefabs/Ui/RewardDes" of `data` (defined in ui/battle/result).
+    static RewardDes* CreateRewardDes(const data::RewardItemData& data, const std::string& title, int count, int star);
 
     // The template of CreateTipNoClass.
     static platform::GameObject* BuildTipTemplate(platform::Transform* parent);
