@@ -51,7 +51,7 @@ const std::vector<std::string>& OpeningRoles() {
 constexpr const char* PlayerWallId = "wall_1";
 constexpr const char* BossWallId = "wall_2";
 // The player's wall stands just below the player's board, where its roles come out, above the bottom bar.
-constexpr Vec3 PlayerWallAt{0, -6.45f, 0};
+constexpr Vec3 PlayerWallAt{0, -5.65f, 0};
 // The enemies' camp stands between the top strip and the enemy board, fully on screen.
 constexpr Vec3 BossWallAt{0, 8.2f, 0};
 constexpr Vec2 PlayerWallSize{4.5f, 0.85f};
@@ -194,6 +194,8 @@ void BuildFight(platform::Scene&) {
     stripRow->spacing = 8;
     stripRow->childAlignment = platform::TextAnchor::MiddleRight;
     GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, -478});
+    // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
+    lives->transform().SetSiblingIndex(barObject->transform().GetSiblingIndex());
     Scene* scene = sceneObject->AddComponent<Scene>();
     scene->sceneCountText = waves;
     scene->enemyIconContent = strip;

@@ -90,13 +90,13 @@ void ShopItem::OnPointerClick(const platform::PointerEvent&) {
 }
 
 ShopItem* ShopItem::Build(platform::Transform* parent, Vec2 position) {
-    GameObject* object = MakeRect(parent, "ShopItem", {OfferWidth, 220}, position);
+    GameObject* object = MakeRect(parent, "ShopItem", {OfferWidth, 180}, position);
     platform::Transform* t = &object->transform();
-    platform::Image* back = MakeImage(t, "Rare", {OfferWidth, 220}, {0, 0}, platform::Color::White());
-    platform::Image* picture = MakeImage(t, "Image", {110, 110}, {0, 35}, platform::Color::White());
-    platform::Text* name = MakeText(t, "Name", "", {OfferWidth, 30}, {0, -40}, 22);
-    platform::Button* buy = MakeButton(t, "Buy", "", {120, 44}, {0, -85});
-    GameObject* lockMark = &MakeImage(t, "lock", {36, 36}, {55, 85}, UiPalette::Title())->gameObject();
+    platform::Image* back = MakeImage(t, "Rare", {OfferWidth, 180}, {0, 0}, platform::Color::White());
+    platform::Image* picture = MakeImage(t, "Image", {84, 84}, {0, 30}, platform::Color::White());
+    platform::Text* name = MakeText(t, "Name", "", {OfferWidth, 30}, {0, -28}, 22);
+    platform::Button* buy = MakeButton(t, "Buy", "", {120, 40}, {0, -66});
+    GameObject* lockMark = &MakeImage(t, "lock", {36, 36}, {55, 68}, UiPalette::Title())->gameObject();
     auto* item = object->AddComponent<ShopItem>();
     item->rareImage = back;
     item->image = picture;
@@ -221,16 +221,16 @@ bool ShopView::GetHero(const std::string& name) {
 }
 
 ShopView* ShopView::Build(platform::Transform* parent) {
-    GameObject* object = MakeRect(parent, "ShopView", {720, 330}, {0, 240});
+    GameObject* object = MakeRect(parent, "ShopView", {720, 250}, {0, 205});
     platform::Transform* t = &object->transform();
-    MakeImage(t, "Back", {720, 330}, {0, 0}, UiPalette::Panel());
-    MakeImage(t, "CoinIcon", {34, 34}, {-320, 135}, platform::Color::White(), "Images/切图/货币/银币");
-    platform::Text* gold = MakeText(t, "Gold", "0", {120, 36}, {-240, 135}, 26, UiPalette::Title(),
+    MakeImage(t, "Back", {720, 250}, {0, 0}, UiPalette::Panel());
+    MakeImage(t, "CoinIcon", {34, 34}, {-320, 98}, platform::Color::White(), "Images/切图/货币/银币");
+    platform::Text* gold = MakeText(t, "Gold", "0", {120, 36}, {-240, 98}, 26, UiPalette::Title(),
                                     platform::HAlign::Left);
-    GameObject* row = MakeRect(t, "Content", {720, 230}, {0, -10});
-    platform::Button* flush = MakeButton(t, "Flush", "", {140, 50}, {260, 135}, UiPalette::ButtonAlt());
+    GameObject* row = MakeRect(t, "Content", {720, 180}, {0, -25});
+    platform::Button* flush = MakeButton(t, "Flush", "", {140, 44}, {260, 98}, UiPalette::ButtonAlt());
 
-    GameObject* lockObject = MakeRect(t, "Lock", {50, 50}, {160, 135});
+    GameObject* lockObject = MakeRect(t, "Lock", {50, 50}, {160, 98});
     MakeImage(&lockObject->transform(), "Box", {44, 44}, {0, 0}, UiPalette::PanelEdge());
     platform::Image* check = MakeImage(&lockObject->transform(), "Check", {30, 30}, {0, 0}, UiPalette::Title());
     auto* lockToggle = lockObject->AddComponent<platform::Toggle>();

@@ -350,7 +350,7 @@ GameObject* WinView::BuildTemplate(platform::Transform* parent) {
     AddOpenAnimation(bg->gameObject());
     platform::Transform* b = &bg->transform();
     MakeText(b, "WinObj", "胜利", {400, 90}, {0, 380}, 60, UiPalette::Title());
-    MakeText(b, "LoseObj", "失败", {400, 90}, {0, 380}, 60, platform::Color::Rgb(0x9A9A9A));
+    MakeText(b, "LoseObj", "城墙失守", {400, 90}, {0, 380}, 60, platform::Color::Rgb(0x9A9A9A));
     MakeText(b, "Title", "奖励", {400, 60}, {0, 290}, 40, UiPalette::Title());
     MakeText(b, "Star", "", {200, 50}, {200, 380}, 34, UiPalette::Title())->gameObject().SetActive(false);
     GameObject* goldRow = MakeRect(b, "GoldRow", {500, 60}, {0, 210});
