@@ -27,12 +27,12 @@
 #include "platform/ui/LayoutGroup.h"
 #include "roles/views/RoleViews.h"
 #include "ui/battle/BottomView.h"
+#include "ui/menu/loading/LoadingView.h"
 #include "ui/battle/display/RoleShower.h"
 #include "ui/battle/display/TurnView.h"
 #include "ui/battle/display/WallBox.h"
 #include "ui/menu/framework/BaseUi.h"
 #include "ui/menu/framework/UiKit.h"
-#include "ui/menu/loading/LoadingView.h"
 
 namespace game {
 namespace {
@@ -218,7 +218,7 @@ void BuildFight(platform::Scene&) {
     };
     RoleShower::Build(canvas);
 
-    // The scene is built: lift the curtain.
+    // The scene is built: lift the curtain (the bottom bar adds the tutorial to its end when it starts).
     if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();
 }
 

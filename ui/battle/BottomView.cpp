@@ -22,6 +22,9 @@
 #include "ui/battle/artifact/TreasureMgr.h"
 #include "ui/battle/cards/CardGroupView.h"
 #include "ui/menu/framework/TipView.h"
+#include "ui/menu/loading/LoadingView.h"
+#include "data/profile/GameData.h"
+#include "frame/GameMgr.h"
 #include "ui/menu/framework/UiKit.h"
 
 namespace game {
@@ -106,6 +109,34 @@ void BottomView::Start() {
     if (!pauseButton) pauseButton = MakeButton(&gameObject().transform(), "Pause", "暂停", {90, 44}, {300, 92});
     if (platform::Button* pause = pauseButton.Get()) pause->onClick.AddListener(Life(), [this] { OnClose(); });
     ShowArtifactButton();
+    OpenStageStory();
+}
+
+void BottomView::OpenStageStory() {
+    LoadingView* curtain = LoadingView::GetMe();
+    const GameMgr* mgr = GameMgr::Existing();
+    data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
+    if (profile) {
+        const auto stage = data::DataMgr::GetSceneLevelData(profile->curSceneLevel);
+        data::SceneGuideData* flags = profile->chats ? profile->chats->Get(profile->curSceneLevel) : nullptr;
+        if (stage && !stage->chat_start.empty() && flags && !flags->start) {
+            TipView::CreateGuideView(stage->chat_start);
+            flags->start = true;
+        } else if (!profile->isGuide) {
+            // The scene's build started lifting the curtain: the tutorial follows once it is up.
+            if (curtain && curtain->IsBusy())
+                curtain->callback = [] {
+                    if (BottomView* bar = GetMe()) bar->OnGuide();
+                };
+            else
+                OnGuide();
+        }
+    }
+}
+
+void BottomView::OnGuide() {
+    Clear();
+    TipView::CreateGuide1View(1);
 }
 
 void BottomView::OnDestroy() {

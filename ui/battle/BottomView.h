@@ -90,6 +90,8 @@ public:
     void OnUpgrade();
     // The pause button: opens the pause menu.
     void OnClose();
+    // Closes every panel and opens the first tutorial page.
+    void OnGuide();
     // Pays the current level's price and raises the board; the neutral roles on the newly opened cells
     // join the player. False (with the tip "银币不足") when the coins are short, or at the top level.
     bool OnLevelUp();
@@ -118,6 +120,9 @@ public:
     [[nodiscard]] static int MapLevelOf(Camp camp);
 
 private:
+    // At the battle's set-up: the stage's opening dialogue the first time it is played, else the tutorial
+    // once the curtain has lifted while it has not been offered.
+    void OpenStageStory();
     static platform::Coroutine NextSequence(platform::Ref<BottomView> self);
     // The artifact button shows while the offer holds cards.
     void ShowArtifactButton();

@@ -20,6 +20,7 @@
 #include "battle/state/GameStateController.h"
 #include "battle/state/RoundStateController.h"
 #include "data/DataMgr.h"
+#include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/TimeKeeper.h"
@@ -75,6 +76,8 @@ protected:
         game::RegisterMenuFramework();
         game::RegisterFightScene();
         ASSERT_NE(game::GameMgr::GetMe(), nullptr);
+        // A returning player by default: the tutorial was offered, so no page covers the bar.
+        if (game::GameMgr::GetMe()->GameData) game::GameMgr::GetMe()->GameData->isGuide = true;
         BeforeScene();
         engine->scenes().LoadScene("Fight");
         Frames(2);
