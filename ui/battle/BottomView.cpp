@@ -109,6 +109,8 @@ void BottomView::Start() {
     if (!pauseButton) pauseButton = MakeButton(&gameObject().transform(), "Pause", "暂停", {90, 44}, {300, 92});
     if (platform::Button* pause = pauseButton.Get()) pause->onClick.AddListener(Life(), [this] { OnClose(); });
     ShowArtifactButton();
+    TipView::DescribeOnClick(goldText.Get(), Life(), "des_4");
+    TipView::DescribeOnClick(countText.Get(), Life(), "des_3");
     OpenStageStory();
 }
 

@@ -102,14 +102,8 @@ void CardGroupView::Start() {
     if (platform::Button* tab = articleTab.Get()) tab->onClick.AddListener(Life(), [this] { OnArticle(); });
     if (platform::Button* turn = prevButton.Get()) turn->onClick.AddListener(Life(), [this] { TurnPage(-1); });
     if (platform::Button* turn = nextButton.Get()) turn->onClick.AddListener(Life(), [this] { TurnPage(1); });
-    const auto describe = [this](const platform::Ref<platform::Text>& label, const char* id) {
-        const platform::Text* t = label.Get();
-        platform::Transform* parent = t ? t->transform().parent() : nullptr;
-        if (auto* holder = parent ? parent->gameObject().GetComponent<platform::Button>() : nullptr)
-            holder->onClick.AddListener(Life(), [id] { TipView::CreateTagDes(id); });
-    };
-    describe(goldText, "des_4");
-    describe(cardText, "des_3");
+    TipView::DescribeOnClick(goldText.Get(), Life(), "des_4");
+    TipView::DescribeOnClick(cardText.Get(), Life(), "des_3");
 }
 
 void CardGroupView::OnEnable() {

@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/menu/framework/TagDes.h"
@@ -56,6 +57,15 @@ GameObject* TipView::CreateTipNoClass(const std::string& msg) {
     if (platform::Text* label = FirstText(*tip)) label->text = msg;
     GameObject::Destroy(tip, 1.0f);
     return tip;
+}
+
+void TipView::DescribeOnClick(platform::Text* label, const platform::WeakLife& life, const char* id) {
+    if (!label) return;
+    platform::Transform* parent = label->transform().parent();
+    platform::Button* holder = parent ? parent->gameObject().GetComponent<platform::Button>() : nullptr;
+    if (!holder) holder = label->gameObject().GetComponent<platform::Button>();
+    if (!holder) holder = label->gameObject().AddComponent<platform::Button>();
+    holder->onClick.AddListener(life, [id] { CreateTagDes(id); });
 }
 
 TagDes* TipView::CreateTagDes(const std::string& id) {

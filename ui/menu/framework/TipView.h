@@ -61,6 +61,9 @@ public:
     // substitution). Null, logged, when there is no such row.
     static TagDes* CreateTagDes(const std::string& id);
     static TagDes* CreateTagDes(const std::string& title, const std::string& des);
+    // Makes a click on `label` open the description `id`: through the button the label sits in, or a
+    // button of the label's own when it sits in none. Listens for as long as `life` lasts.
+    static void DescribeOnClick(platform::Text* label, const platform::WeakLife& life, const char* id);
     // The settings panel "Prefabs/Ui/SettingsView".
     static SettingsView* CreateSettingView();
     // The stage dialogue "Prefabs/Ui/Guide", started at the line `key`.
