@@ -1,5 +1,7 @@
 #include "ui/battle/result/CardTile.h"
 
+#include <algorithm>
+
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
@@ -82,6 +84,31 @@ CardTile* CardTile::Build(platform::Transform* parent, const std::string& name, 
     MakeText(&root->transform(), "Count", "", {120, 36}, {0, -66}, 22, UiPalette::Title());
     MakeText(&root->transform(), "New", "NEW", {120, 30}, {0, 68}, 20, UiPalette::Title())->gameObject().SetActive(false);
     return root->AddComponent<CardTile>();
+}
+
+std::vector<std::string> GrantCards(const data::OrderedMap<std::string, int>& roles) {
+    std::vector<std::string> fresh;
+    GameMgr* mgr = GameMgr::Existing();
+    data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
+    if (!profile) return fresh;
+    for (const auto& [id, n] : roles) {
+        if (CardTile::IsNewCard(id)) fresh.push_back(id);
+        profile->AddCard(id, n);
+    }
+    data::DataMgr::rolesMap = data::DataMgr::GetRolesMap();
+    return fresh;
+}
+
+void ShowCardTiles(platform::GameObject* holder, const data::OrderedMap<std::string, int>& roles, int factor,
+                   const std::vector<std::string>& newRoles) {
+    if (!holder) return;
+    for (const auto& child : holder->children()) platform::GameObject::Destroy(child.get());
+    int index = 0;
+    for (const auto& [id, n] : roles) {
+        CardTile* tile = CardTile::Build(&holder->transform(), "Card", TileGridPosition(index++));
+        tile->Init(id, n * factor);
+        tile->ShowNew(std::find(newRoles.begin(), newRoles.end(), id) != newRoles.end());
+    }
 }
 
 }  // namespace game

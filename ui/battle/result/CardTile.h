@@ -5,6 +5,9 @@
 //
 // The deck screen's card tile will take this one's place; until then every reward panel shows this one.
 #include <string>
+#include <vector>
+
+#include "data/OrderedMap.h"
 
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
@@ -53,5 +56,14 @@ private:
 
 // Where the index-th tile of a reward panel's card row stands in its content: four tiles a row, rows downwards.
 [[nodiscard]] platform::Vec2 TileGridPosition(int index);
+
+// Grants the drawn cards (role id -> copies, in order) to the profile and rebuilds the battle's role pool.
+// Returns the ids that were new to the player before the grant.
+std::vector<std::string> GrantCards(const data::OrderedMap<std::string, int>& roles);
+
+// Replaces the tiles under `holder` with one per drawn card, showing `factor` times its copies and the
+// "new" mark of the ids in `newRoles`.
+void ShowCardTiles(platform::GameObject* holder, const data::OrderedMap<std::string, int>& roles, int factor,
+                   const std::vector<std::string>& newRoles);
 
 }  // namespace game

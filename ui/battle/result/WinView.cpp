@@ -291,28 +291,9 @@ void WinView::OnReward(const data::RewardItemData& reward) {
     ShowTiles(1);
 }
 
-void WinView::GrantRoles() {
-    data::GameData* profile = Profile();
-    if (!profile) return;
-    _newRoles.clear();
-    for (const auto& [id, n] : _roles) {
-        if (CardTile::IsNewCard(id)) _newRoles.push_back(id);
-        profile->AddCard(id, n);
-    }
-    data::DataMgr::rolesMap = data::DataMgr::GetRolesMap();
-}
+void WinView::GrantRoles() { _newRoles = GrantCards(_roles); }
 
-void WinView::ShowTiles(int factor) {
-    GameObject* holder = roleContent.Get();
-    if (!holder) return;
-    for (const auto& child : holder->children()) GameObject::Destroy(child.get());
-    int index = 0;
-    for (const auto& [id, n] : _roles) {
-        CardTile* tile = CardTile::Build(&holder->transform(), "Card", TileGridPosition(index++));
-        tile->Init(id, n * factor);
-        tile->ShowNew(std::find(_newRoles.begin(), _newRoles.end(), id) != _newRoles.end());
-    }
-}
+void WinView::ShowTiles(int factor) { ShowCardTiles(roleContent.Get(), _roles, factor, _newRoles); }
 
 void WinView::AdCallback() {
     if (adButton) adButton->gameObject().SetActive(false);
