@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/ProfileCommand.h"
+#include "app/play/PlayCommand.h"
 #include "data/ContentCheck.h"
 #include "data/TableError.h"
 #include "frame/Utils.h"
@@ -59,6 +60,8 @@ int Main(int argc, char** argv) {
     try {
         if (options.checkContent) return data::RunContentCheck(std::cout);
         if (options.command == "profile") return RunProfileCommand(options.verb, options.dataDir, std::cout);
+        if (options.command == "play") return play::RunPlayCommand(options, std::cout);
+        if (options.command == "balance") return play::RunBalanceCommand(options, std::cout);
         return RunGame(options, argv[0]);
     } catch (const data::TableError& e) {
         std::fprintf(stderr, "wallkeeper: the game's tables could not be loaded: %s\n", e.what());

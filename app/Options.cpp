@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <regex>
 
+#include "app/WindowSession.h"
+
 namespace game::app {
 
 int ParseOptions(int argc, char** argv, Options& out) {
@@ -21,10 +23,35 @@ int ParseOptions(int argc, char** argv, Options& out) {
         ->check(CLI::IsMember({"ok", "fail", "error"}));
     cli.add_option("--screenshot", out.screenshot, "Save the last frame as a picture (with --frames)");
     cli.add_option("--scene", out.scene, "First scene after boot (default Main)");
+    AddWindowSessionOptions(cli);  // --screenshot-on-signal, --event-log
 
     auto* profile = cli.add_subcommand("profile", "Look into or reset the saved profile");
     profile->add_option("verb", out.verb, "show | new")->required()->check(CLI::IsMember({"show", "new"}));
     profile->add_option("--data-dir", out.dataDir, "Folder of the save files");
+
+    auto* play = cli.add_subcommand("play", "Let a bot play a stage (or the whole adventure)");
+    play->add_option("--stage", out.stage, "Stage id (default sl_1)");
+    play->add_flag("--all", out.all, "Play the adventure's stages in order, carrying the profile");
+    play->add_option("--seed", out.seed, "Seed of the game and of the bot (default 1)");
+    play->add_option("--bot", out.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
+    play->add_flag("--headless", out.headless, "Play without a window, as fast as possible");
+    play->add_option("--speed", out.speed, "In the window: play K times faster")->check(CLI::Range(0.1f, 100.0f));
+    play->add_option("--log", out.logFile, "Write the run's event log (one JSON object per line)");
+    play->add_flag("--json", out.json, "Print the summary as JSON");
+    play->add_option("--data-dir", out.dataDir, "Folder of the profile (default: a fresh one)");
+    play->add_option("--wave-limit", out.waveSeconds, "Simulated seconds a wave may take (watchdog)")
+        ->check(CLI::Range(1.0f, 36000.0f));
+    play->add_option("--stop-after", out.stopAfter, "Stop once N waves have ended (exit 0)")->check(CLI::NonNegativeNumber);
+
+    auto* balance = cli.add_subcommand("balance", "Play many seeds headless and report win rates per stage");
+    balance->add_option("--stages", out.stages, "all, or stage ids separated by commas");
+    balance->add_option("--seeds", out.seeds, "Seeds A..B (default 1..50)");
+    balance->add_option("--bot", out.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
+    balance->add_flag("--json", out.json, "Print the table as JSON");
+    balance->add_option("--jobs", out.jobs, "Runs at once, each in its own process (0: one per processor)")
+        ->check(CLI::Range(0, 256));
+    balance->add_option("--wave-limit", out.waveSeconds, "Simulated seconds a wave may take (watchdog)")
+        ->check(CLI::Range(1.0f, 36000.0f));
 
     try {
         cli.parse(argc, argv);
@@ -32,6 +59,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
         return cli.exit(e);
     }
     if (profile->parsed()) out.command = "profile";
+    if (play->parsed()) out.command = "play";
+    if (balance->parsed()) out.command = "balance";
     if (!window.empty()) {
         std::smatch m;
         if (!std::regex_match(window, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {

@@ -16,8 +16,21 @@ struct Options {
     std::string advert = "ok";  // desktop stand-in answer: ok | fail | error
     std::string screenshot;  // written after the last frame (window only)
     std::string scene = "Main";  // first scene after boot
-    std::string command;         // "", "profile"
+    std::string command;         // "", "profile", "play", "balance"
     std::string verb;            // profile: "show" or "new"
+
+    // play and balance: the auto-play bot.
+    std::string stage = "sl_1";  // play: the stage to play
+    bool all = false;            // play: the whole adventure in order, the profile carried
+    std::string bot = "greedy";  // greedy | random
+    float speed = 1;             // play in the window: K times faster
+    std::string logFile;         // play: the event log
+    bool json = false;           // print the summary (balance: the table) as JSON
+    std::string stages = "all";  // balance: "all" or stage ids separated by commas
+    std::string seeds = "1..50"; // balance: A..B or one seed
+    float waveSeconds = 600;     // simulated seconds a wave may take before the run fails
+    int jobs = 0;                // balance: runs at once (0: one per processor)
+    int stopAfter = 0;           // play: stop once this many waves have ended (0: play to the result)
 };
 
 // Parses argv; returns -1 to go on, or an exit code (help printed, or a usage error reported).

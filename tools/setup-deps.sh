@@ -11,7 +11,7 @@ packages=(
   fonts-wqy-microhei
 )
 if [ "$mode" = "test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 else
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
 fi

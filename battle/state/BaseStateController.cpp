@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/EventLog.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void BaseStateController::NextState(bool isForce, int i) {
     }
 
     curState = platform::Ref<BaseState>(next);
+    if (EventLog::Enabled() && ClassName() != "RoleStateController") EventLog::Emit("state", {{"machine", gameObject().name}, {"state", next->gameObject().name}});
     platform::Coroutine sequence = next->Enter();
     // Enter() may itself have switched this machine on; then the state it entered wins.
     if (curState.Get() != next) return;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/headless/Metrics.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SignalShots.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace platform {
@@ -260,6 +261,8 @@ void SdlBackend::Present(const DrawList& list) {
     Draw(list);
     SDL_RenderPresent(_renderer);
     _presented = true;
+    // Pictures and descriptions asked for from outside (SIGUSR1, SIGUSR2) are of this frame.
+    SignalShots::AfterPresent(*this);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "frame/ClassRegistry.h"
+#include "frame/EventLog.h"
 #include "platform/Animator.h"
 #include "roles/Hero.h"
 #include "roles/bullets/Bullet.h"
@@ -19,6 +20,7 @@ platform::Coroutine Death::Enter() {
 void Death::Begin(float) {
     Hero* hero = Role();
     if (!hero) return;
+    if (EventLog::Enabled()) EventLog::Emit("death", {{"role", hero->data ? hero->data->id : ""}, {"camp", static_cast<int>(hero->camp)}, {"x", hero->cell.x}, {"y", hero->cell.y}});
     hero->cell = {0, 0};
     HideBars();
     if (platform::Animator* own = OwnAnimator()) own->SetEnabled(true);
@@ -38,12 +40,14 @@ bool Death::Loop(float t) {
 }
 
 void Death::DeadStay() {
+    _staying = true;
     Invoke(DeadCall, ClipLength(1), [self = platform::Ref<Death>(this)] {
         if (Death* s = self.Get()) s->_isDead = true;
     });
 }
 
 void Death::DeadMove() {
+    _staying = false;
     PlayOwn("RollRole");
     Invoke(DeadCall, 2.0f, [self = platform::Ref<Death>(this)] {
         if (Death* s = self.Get()) s->_isDead = true;
@@ -66,6 +70,9 @@ void Death::DealOut(int damage) { std::tie(outCount, outSpeed) = OutTable(damage
 void Death::InitOut(platform::Vec3 dir, int damage) {
     Hero* hero = Role();
     if (!hero || !hero->CanMove()) return;
+    // A hero that has used up its bounces stays where it is; touching an edge box again (no damage) must not
+    // push its removal back, or a hero resting against two boxes would never leave and the wave never end.
+    if (_staying && damage == 0) return;
     CancelInvoke(DeadCall);
     outDamage += damage;
     std::tie(outCount, outSpeed) = OutTable(outDamage);

@@ -59,6 +59,7 @@ public:
 
 private:
     bool _isDead = false;
+    bool _staying = false;  // out of bounces: waiting for the removal, no longer knocked about by the edges
 };
 
 }  // namespace game

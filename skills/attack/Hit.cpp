@@ -1,5 +1,6 @@
 #include "skills/attack/Hit.h"
 
+#include "frame/EventLog.h"
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
@@ -71,6 +72,7 @@ void 被击::OnDamage(int& damage, ShowCallbacks& callbacks, Hero* hero) {
     Hit(damage, callbacks, hero);
     Hero* owner = role.Get();
     if (!owner || !owner->data) return;
+    if (EventLog::Enabled()) EventLog::Emit("hit", {{"from", hero && hero->data ? hero->data->id : ""}, {"fromX", hero ? hero->cell.x : -1}, {"fromY", hero ? hero->cell.y : -1}, {"to", owner->data->id}, {"toX", owner->cell.x}, {"toY", owner->cell.y}, {"damage", damage}});
     if (owner->data->DropHp(damage)) return;
     owner->isDead = true;
     if (auto* kill = HitPlugs::Find<IDealSkill>(hero, {"击杀"})) {
@@ -114,6 +116,7 @@ void 城墙被击::OnDamage(int& damage, ShowCallbacks& callbacks, Hero* hero) {
     Hit(damage, callbacks, hero);
     Hero* wall = role.Get();
     if (!wall || !wall->data) return;
+    if (EventLog::Enabled()) EventLog::Emit("hit", {{"from", hero && hero->data ? hero->data->id : ""}, {"fromX", hero ? hero->cell.x : -1}, {"fromY", hero ? hero->cell.y : -1}, {"to", "wall"}, {"damage", damage}});
     const HeroList blues = Blues();
     if (!wall->data->DropHp(damage)) {
         bool saved = false;

@@ -113,6 +113,25 @@ TEST_F(EdgeTest, ARoleInsideABoxBouncesOnceUntilItLeaves) {
     EXPECT_EQ(death->outCountTimer, 2);
 }
 
+TEST_F(EdgeTest, ARoleOutOfBouncesInACornerIsStillRemoved) {
+    // Knocked out with no damage: one bounce. The first box uses it, after that it only stays.
+    game::Hero* hero = KnockOut({1, 1, 0}, 0);
+    game::Death* death = DeathOf(hero);
+    ASSERT_NE(death, nullptr);
+    const platform::Ref<game::Hero> ref(hero);
+    WallBox* top = Box("Top");
+    WallBox* right = Box("Right");
+    // Resting where two boxes meet, it keeps leaving one and touching the other, frame after frame.
+    for (int i = 0; i < 600 && ref; ++i) {
+        WallBox* box = i % 2 ? top : right;
+        WallBox* other = i % 2 ? right : top;
+        if (game::Hero* h = ref.Get()) other->OnTriggerExit2D(ColliderOf(h));
+        if (game::Hero* h = ref.Get()) box->OnTriggerEnter2D(ColliderOf(h));
+        Frames(1);
+    }
+    EXPECT_FALSE(ref) << "the role was never removed";
+}
+
 TEST_F(EdgeTest, AStandingRoleIsNotBounced) {
     game::Hero* hero = nullptr;
     for (const auto& ref : mgr->reds)

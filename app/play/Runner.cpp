@@ -1,0 +1,784 @@
+#include "app/play/Runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/GameApp.h"
+#include "app/play/Bot.h"
+#include "battle/Scene.h"
+#include "battle/round/AttackRoles.h"
+#include "battle/state/GameStateController.h"
+#include "data/DataMgr.h"
+#include "data/profile/GameData.h"
+#include "frame/EventLog.h"
+#include "frame/GameMgr.h"
+#include "frame/Utils.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/view/Pointer.h"
+#include "roles/Hero.h"
+#include "roles/RoleHooks.h"
+#include "roles/RoleMgr.h"
+#include "roles/RoleStateController.h"
+#include "roles/states/Death.h"
+#include "roles/Wall.h"
+#include "ui/battle/BottomView.h"
+#include "ui/battle/ShopRules.h"
+#include "ui/battle/ShopView.h"
+#include "ui/battle/artifact/ArtifactItem.h"
+#include "ui/battle/artifact/ArtifactView.h"
+#include "ui/battle/levelup/Upgrade1View.h"
+#include "ui/battle/result/MessageBoxFight.h"
+#include "ui/battle/result/RewardView.h"
+#include "ui/battle/result/WinView.h"
+#include "ui/menu/advert/AdvertView.h"
+#include "ui/menu/advert/AndroidCall.h"
+#include "ui/menu/loading/GuideView.h"
+#include "ui/menu/loading/LoadingView.h"
+#include "ui/menu/sound/MusicMgr.h"
+#include "skills/framework/SkillController.h"
+
+namespace game::play {
+
+namespace {
+
+using platform::GameObject;
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+// Frames between two taps on a dialogue or a tutorial page (a player reads a little).
+constexpr int TapEvery = 6;
+// Frames to wait after the result panel opened before pressing its continue (it blocks from its second).
+constexpr int ResultDelay = 3;
+
+// Every live component of type T in the running scenes (the active one and the kept managers).
+template <class T>
+std::vector<T*> FindAll() {
+    std::vector<T*> out;
+    platform::Engine* engine = platform::Engine::Instance();
+    if (!engine) return out;
+    engine->scenes().active().root().GetComponentsInChildren<T>(out);
+    engine->scenes().persistentRoot().GetComponentsInChildren<T>(out);
+    std::erase_if(out, [](T* t) { return t->IsDestroying(); });
+    return out;
+}
+template <class T>
+T* FindFirst() {
+    auto all = FindAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+// A click on a button, as a tap that is pressed and released over it would deliver it.
+bool Press(platform::Button* button) {
+    if (!button || button->IsDestroying() || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
+        return false;
+    button->OnPointerClick(platform::PointerEvent{});
+    return true;
+}
+bool Press(const platform::Ref<platform::Button>& button) { return Press(button.Get()); }
+
+// The main screen's button that starts the selected stage: the button whose label reads "开始战斗".
+platform::Button* StartButton() {
+    for (platform::Button* button : FindAll<platform::Button>()) {
+        std::vector<platform::Text*> labels;
+        button->gameObject().GetComponentsInChildren<platform::Text>(labels);
+        for (const platform::Text* label : labels)
+            if (label->text == "开始战斗") return button;
+    }
+    return nullptr;
+}
+
+std::string GameStateName() {
+    const GameStateController* machine = AttackRoles::GameMachine();
+    const BaseState* state = machine ? machine->curState.Get() : nullptr;
+    return state ? state->StateName() : "";
+}
+
+int LiveCount(const HeroList& list) {
+    int n = 0;
+    for (const auto& ref : list)
+        if (const Hero* hero = ref.Get(); hero && !hero->isDead) ++n;
+    return n;
+}
+
+// What holds a battle up: the roles that do not stand idle and the roles whose skills are still busy.
+std::string Holdups() {
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    if (!mgr) return "no role manager";
+    std::string out;
+    auto note = [&](const Hero* hero, const char* what) {
+        if (out.size() > 400) return;
+        out += (out.empty() ? "" : ", ") + std::string(hero->data ? hero->data->id : "?") + " " + what;
+    };
+    auto check = [&](const Hero* hero) {
+        if (!hero || hero->IsDestroying()) return;
+        const RoleStateController* machine = hero->controller.Get();
+        const BaseState* state = machine ? machine->curState.Get() : nullptr;
+        if (state && state->StateName() != "Idle") {
+            std::string what = std::string(hero->isDead ? "dead, " : "") + "in " + state->StateName();
+            if (const auto* death = dynamic_cast<const Death*>(state))
+                what += " (" + std::string(death->IsDead() ? "done" : death->IsInvoking(Death::DeadCall) ? "timing" : "not timing") +
+                        ", " + std::to_string(death->bullets.size()) + " own bullets)";
+            note(hero, what.c_str());
+        }
+        if (const skill::SkillController* skills = hero->skill.Get(); skills && !skills->IsDeal())
+            note(hero, "with busy skills");
+    };
+    check(mgr->wall.Get());
+    check(mgr->boss.Get());
+    for (const auto& ref : mgr->roles) check(ref.Get());
+    return out.empty() ? "every role idle" : out;
+}
+
+// The game's process-wide state that belongs to one engine: cleared before and after a run, so runs in
+// one process (the balance report, the tests) start alike.
+void ResetProcessState() {
+    GameMgr::ResetForNewEngine();
+    AndroidCall::ResetForNewEngine();
+    MusicMgr::ResetForNewEngine();
+    LoadingView::ResetForNewEngine();
+    AndroidCall::isOpen = false;
+    AndroidCall::ClearReceivers();
+    RoleHooks::Clear();
+    data::DataMgr::battle = {};
+    BottomView::isNotClick = false;
+    Guide1View::isGuide = false;
+}
+
+std::filesystem::path FreshDataDir(int seed) {
+    static int counter = 0;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("wallkeeper-play-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
+                                 std::to_string(++counter));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+const char* OutcomeName(StageResult::Outcome outcome) {
+    switch (outcome) {
+        case StageResult::Outcome::Win: return "win";
+        case StageResult::Outcome::Loss: return "loss";
+        case StageResult::Outcome::Error: return "error";
+        case StageResult::Outcome::Stopped: return "stopped";
+    }
+    return "error";
+}
+
+std::string Fixed(double value, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    return buffer;
+}
+
+// One run: the engine, the bot and what the runner has seen so far.
+class Runner {
+public:
+    explicit Runner(const PlayConfig& config) : _config(config) {}
+    PlayResult Run();
+
+private:
+    enum class Phase { Boot, Menu, Battle, Result, Done };
+
+    void Observe();
+    void OnMenu();
+    void OnBattle();
+    bool AnswerPopups();
+    void AtPause();
+    std::vector<Action> PauseActions(Situation& now);
+    void NoteStateChange(const std::string& from, const std::string& to);
+    void CaptureWave();
+    void PrintWave();
+    void FinishStage(StageResult::Outcome outcome);
+    void Fail(const std::string& message);
+    [[nodiscard]] double Now() const { return _engine ? _engine->time() : 0; }
+
+    const PlayConfig& _config;
+    std::unique_ptr<platform::Engine> _engine;
+    std::unique_ptr<Bot> _bot;
+    PlayResult _result;
+    Phase _phase = Phase::Boot;
+    size_t _stageIndex = 0;
+    bool _startPressed = false;
+    std::string _state;
+    int _wave = 0;
+    int _maxWaves = 0;
+    StageResult _current;
+    double _stageStart = 0;
+    std::chrono::steady_clock::time_point _stageWallStart;
+    long _stageFrameStart = 0;
+    double _phaseStart = 0;  // start of the current wave or pause (watchdog)
+    bool _nextPressed = false;
+    int _actionsThisPause = 0;
+    int _refreshesThisPause = 0;
+    int _tapCooldown = 0;
+    int _resultFrames = 0;
+    int _lastCoin = -1;
+    int _enemiesLeft = 0;
+    int _printedWave = 0;
+};
+
+PlayResult Runner::Run() {
+    _result.bot = _config.bot;
+    _result.seed = _config.seed;
+    _bot = MakeBot(_config.bot, static_cast<uint64_t>(_config.seed));
+    if (!_bot) {
+        _result.error = "no bot named " + _config.bot;
+        return _result;
+    }
+    if (_config.stages.empty()) {
+        _result.error = "no stage to play";
+        return _result;
+    }
+
+    // The event log.
+    std::ofstream logFile;
+    if (!_config.logFile.empty()) {
+        logFile.open(_config.logFile, std::ios::binary | std::ios::trunc);
+        if (!logFile) {
+            _result.error = "cannot write the log " + _config.logFile;
+            return _result;
+        }
+        EventLog::SetSink([&logFile](const std::string& line) { logFile << line << '\n'; });
+    }
+
+    // The profile's folder.
+    const std::string oldRoot = Utils::RootPath();
+    std::filesystem::path dataDir = _config.dataDir;
+    const bool ownDir = dataDir.empty();
+    if (ownDir) dataDir = FreshDataDir(_config.seed);
+    std::filesystem::create_directories(dataDir);
+    Utils::SetRootPath(dataDir.string());
+
+    ResetProcessState();
+    auto cards = data::DataMgr::addCardCallback.Add([this](const data::RoleRecord& record) {
+        const BottomView* bar = BottomView::GetMe();
+        if (EventLog::Enabled())
+            EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin : 0}});
+    });
+    auto treasures = data::DataMgr::addTreasureCallback.Add([](const data::SkillRecord& record) {
+        if (EventLog::Enabled()) EventLog::Emit("artifact", {{"id", record ? record->id : ""}});
+    });
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    {
+        platform::BackendConfig backendConfig;
+        backendConfig.window = {_config.windowWidth, _config.windowHeight};
+        std::unique_ptr<platform::Backend> backend;
+        if (_config.headless)
+            backend = platform::MakeHeadlessBackend();
+        else if (platform::DisplayAvailable())
+            backend = platform::MakeSdlBackend();
+        else
+            backend = platform::MakeHeadlessBackend();  // not opened: the error below says why
+        _engine = std::make_unique<platform::Engine>(std::move(backend), backendConfig);
+        if (!_config.headless && !platform::DisplayAvailable()) {
+            _result.error = "no display found; run with --headless to play without a window";
+        } else if (!_engine->Open()) {
+            _result.error = "the window could not be opened; try --headless";
+        } else {
+            if (!_config.headless) _engine->timeScale = std::max(0.1f, _config.speed);
+            app::RegisterContent();
+            app::BootOptions().seed = _config.seed;
+            app::BootOptions().firstScene = "Main";
+            EventLog::Emit("run", {{"bot", _config.bot}, {"seed", _config.seed}});
+            _engine->scenes().LoadScene("Boot");
+            while (_phase != Phase::Done) {
+                if (_config.headless)
+                    _engine->Step(FrameSeconds);
+                else
+                    _engine->RunFrame();
+                if (_engine->QuitRequested()) Fail("the window was closed");
+                if (_phase != Phase::Done) Observe();
+            }
+        }
+        _result.frames = _engine->frameCount();
+        _result.simSeconds = _engine->time();
+        _engine.reset();
+    }
+    _result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    data::DataMgr::addCardCallback.Remove(cards);
+    data::DataMgr::addTreasureCallback.Remove(treasures);
+    ResetProcessState();
+    EventLog::SetSink({});
+    Utils::SetRootPath(oldRoot);
+    if (ownDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    if (_result.error.empty()) {
+        const bool lost = std::any_of(_result.stages.begin(), _result.stages.end(), [](const StageResult& s) {
+            return s.outcome == StageResult::Outcome::Loss || s.outcome == StageResult::Outcome::Error;
+        });
+        _result.exitCode = lost ? 3 : 0;
+    } else {
+        _result.exitCode = 1;
+    }
+    return _result;
+}
+
+void Runner::Fail(const std::string& message) {
+    if (_phase == Phase::Done) return;
+    _result.error = message;
+    if (_phase == Phase::Battle || _phase == Phase::Result) {
+        CaptureWave();
+        _current.outcome = StageResult::Outcome::Error;
+        _current.simSeconds = Now() - _stageStart;
+        _current.frames = _engine->frameCount() - _stageFrameStart;
+        _current.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - _stageWallStart).count();
+        _result.stages.push_back(_current);
+    }
+    EventLog::Emit("error", {{"message", message}});
+    _phase = Phase::Done;
+}
+
+void Runner::Observe() {
+    const std::string scene = _engine->scenes().active().name();
+    if (const BottomView* bar = BottomView::GetMe(); bar && bar->coin != _lastCoin) {
+        _lastCoin = bar->coin;
+        EventLog::Emit("coins", {{"coins", bar->coin}});
+    }
+    if (scene == "Main") {
+        if (_phase == Phase::Boot || _phase == Phase::Result) {
+            _phase = Phase::Menu;
+            _phaseStart = Now();
+        }
+        OnMenu();
+    } else if (scene == "Fight") {
+        if (_phase == Phase::Menu && _startPressed) {
+            _phase = Phase::Battle;
+            _startPressed = false;
+            _state.clear();
+            _wave = 0;
+            _printedWave = 0;
+            _phaseStart = Now();
+        }
+        if (_phase == Phase::Battle || _phase == Phase::Result) OnBattle();
+    }
+    // The boot and the menu have their own bound: a stage that never starts is an error too.
+    if ((_phase == Phase::Boot || _phase == Phase::Menu) && Now() - _phaseStart > _config.waveSeconds)
+        Fail("the stage did not start within " + Fixed(_config.waveSeconds, 0) + " simulated seconds");
+}
+
+void Runner::OnMenu() {
+    if (_startPressed) return;
+    const LoadingView* curtain = LoadingView::GetMe();
+    if (curtain && curtain->IsBusy()) return;
+    if (_stageIndex >= _config.stages.size()) {
+        _phase = Phase::Done;
+        return;
+    }
+    GameMgr* mgr = GameMgr::GetMe();
+    data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
+    platform::Button* start = StartButton();
+    if (!profile || !start) return;
+
+    const std::string& stage = _config.stages[_stageIndex];
+    const auto level = data::DataMgr::GetSceneLevelData(stage);
+    if (!level) {
+        Fail("no stage " + stage);
+        return;
+    }
+    // Choosing the stage, as the adventure screen does: the bot's profile has every stage it is asked to play
+    // open (a test profile, not a rule of the game).
+    profile->curSceneLevel = stage;
+    if (profile->scenes)
+        if (auto* item = profile->scenes->Get(stage)) item->isLock = false;
+
+    _current = StageResult{};
+    _current.stage = stage;
+    _current.maxWaves = level->int_max;
+    _maxWaves = level->int_max;
+    _stageStart = Now();
+    _stageWallStart = std::chrono::steady_clock::now();
+    _stageFrameStart = _engine->frameCount();
+    _phaseStart = Now();
+    _lastCoin = -1;
+    EventLog::Emit("stage", {{"id", stage}});
+    _startPressed = Press(start);
+}
+
+void Runner::CaptureWave() {
+    const BottomView* bar = BottomView::GetMe();
+    const Scene* scene = Scene::GetMe();
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    _current.wave = _wave;
+    if (bar) {
+        _current.coins = bar->coin;
+        _current.level = bar->GetMapLevel(Camp::Blue);
+    }
+    if (scene) _current.cards = static_cast<int>(scene->roles.size());
+    if (const Wall* wall = mgr ? mgr->wall.Get() : nullptr; wall && wall->data)
+        _current.wallLife = wall->data->GetAttack();
+}
+
+void Runner::PrintWave() {
+    _printedWave = _current.wave;
+    const int enemies = _enemiesLeft;
+    if (_config.lines)
+        *_config.lines << "wave " << _current.wave << "/" << _current.maxWaves << " coins " << _current.coins
+                       << " level " << _current.level << " cards " << _current.cards << " wall " << _current.wallLife
+                       << " enemies " << enemies << std::endl;
+    EventLog::Emit("wave", {{"wave", _current.wave},
+                            {"coins", _current.coins},
+                            {"level", _current.level},
+                            {"cards", _current.cards},
+                            {"wall", _current.wallLife},
+                            {"enemies", enemies}});
+}
+
+void Runner::FinishStage(StageResult::Outcome outcome) {
+    CaptureWave();
+    _current.outcome = outcome;
+    _current.simSeconds = Now() - _stageStart;
+    _current.frames = _engine->frameCount() - _stageFrameStart;
+    _current.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _stageWallStart).count();
+    // The last wave's line: a lost wave never reaches its end, a won stage ends before the pause.
+    if (outcome != StageResult::Outcome::Error && _printedWave < _wave) PrintWave();
+    EventLog::Emit("result", {{"stage", _current.stage}, {"outcome", OutcomeName(outcome)}, {"wave", _current.wave}});
+    _result.stages.push_back(_current);
+    ++_stageIndex;
+    // Another stage follows only after a win.
+    if (outcome != StageResult::Outcome::Win || _stageIndex >= _config.stages.size()) {
+        _phase = Phase::Done;
+        return;
+    }
+    _phase = Phase::Result;
+    _resultFrames = 0;
+    _phaseStart = Now();
+}
+
+void Runner::OnBattle() {
+    Scene* scene = Scene::GetMe();
+    if (!scene) return;
+
+    // The result panel: the stage is over.
+    if (_phase == Phase::Battle && scene->resultShown >= 0) {
+        FinishStage(scene->resultShown == 1 ? StageResult::Outcome::Win : StageResult::Outcome::Loss);
+        return;
+    }
+    if (_phase == Phase::Result) {
+        // Back to the main screen through the panel's continue, for the next stage (a victory dialogue and
+        // its reward panel first).
+        if (++_resultFrames < ResultDelay) return;
+        if (Now() - _phaseStart > _config.waveSeconds) {
+            Fail("the result panel did not lead back to the main screen within " + Fixed(_config.waveSeconds, 0) +
+                 " simulated seconds");
+            return;
+        }
+        if (AnswerPopups()) return;
+        if (WinView* win = WinView::instance.Get(); win && !win->IsDestroying()) Press(win->button);
+        return;
+    }
+
+    const std::string state = GameStateName();
+    if (state != _state) {
+        NoteStateChange(_state, state);
+        _state = state;
+        if (_phase != Phase::Battle) return;
+    }
+    if (state != "None" && Now() - _phaseStart > _config.waveSeconds) {
+        Fail("wave " + std::to_string(_wave) + " did not end within " + Fixed(_config.waveSeconds, 0) +
+             " simulated seconds (state " + state + "; " + Holdups() + ")");
+        return;
+    }
+    if (state == "None" && Now() - _phaseStart > _config.waveSeconds) {
+        const GameMgr* game = GameMgr::GetMe();
+        const LoadingView* curtain = LoadingView::GetMe();
+        const BottomView* bar = BottomView::GetMe();
+        const platform::Button* next = bar ? bar->nextButton.Get() : nullptr;
+        std::string why = std::string(game && game->isPause ? "the game is paused" : "not paused") +
+                          (curtain && curtain->IsBusy() ? ", the curtain is busy" : "") +
+                          (next && !next->interactable ? ", next is not usable" : "") +
+                          (_nextPressed ? ", next was pressed" : "") + "; " + Holdups();
+        Fail("the pause before wave " + std::to_string(_wave + 1) + " did not end within " +
+             Fixed(_config.waveSeconds, 0) + " simulated seconds (" + why + ")");
+        return;
+    }
+    // The numbers of the battle's last moments before the enemies walk off.
+    if (state == "RoundEnd" || state == "BattleEnd" || state == "CommonAtt" || state == "RoundStart") {
+        if (const RoleMgr* mgr = RoleMgr::GetMe()) _enemiesLeft = LiveCount(mgr->reds);
+    }
+
+    if (AnswerPopups()) return;
+    if (state == "None") AtPause();
+}
+
+void Runner::NoteStateChange(const std::string& from, const std::string& to) {
+    if (to == "Move" && from == "None") {
+        // A new wave begins.
+        const Scene* scene = Scene::GetMe();
+        _wave = scene && scene->curScene ? scene->curScene->help_num2 : _wave + 1;
+        _phaseStart = Now();
+        if (const RoleMgr* mgr = RoleMgr::GetMe()) _enemiesLeft = LiveCount(mgr->reds);
+    }
+    if (to == "None") {
+        if (from == "BattleEnd") {
+            CaptureWave();
+            PrintWave();
+            if (_config.stopAfterWaves > 0 && _wave >= _config.stopAfterWaves) {
+                FinishStage(StageResult::Outcome::Stopped);
+                return;
+            }
+        }
+        _phaseStart = Now();
+        _nextPressed = false;
+        _actionsThisPause = 0;
+        _refreshesThisPause = 0;
+    }
+}
+
+// Dialogues, tutorial pages, the continue box and the level-up view; true while one of them is open.
+bool Runner::AnswerPopups() {
+    // An advert stand-in plays by itself.
+    if (FindFirst<AdvertView>()) return true;
+
+    if (MessageBox_fight* box = FindFirst<MessageBox_fight>()) {
+        if (!box->gameObject().activeInHierarchy()) return true;
+        std::vector<Action> choices;
+        Action go;
+        go.kind = Action::Kind::Continue;
+        go.perform = [box] { return Press(box->enter); };
+        choices.push_back(go);
+        Action up;
+        up.kind = Action::Kind::GiveUp;
+        up.perform = [box] { return Press(box->cancel); };
+        choices.push_back(up);
+        if (_tapCooldown > 0) {
+            --_tapCooldown;
+            return true;
+        }
+        Situation now;
+        const size_t pick = _bot->Choose(now, choices);
+        EventLog::Emit("action", {{"do", choices[pick].Describe()}});
+        choices[pick].perform();
+        _tapCooldown = TapEvery;
+        return true;
+    }
+
+    // The board level-up view: the bot asked for the level, so it confirms.
+    if (Upgrade1View* view = FindFirst<Upgrade1View>()) {
+        if (_tapCooldown > 0) {
+            --_tapCooldown;
+            return true;
+        }
+        const bool ok = Press(view->button);
+        EventLog::Emit("action", {{"do", "confirm-level-up"}, {"ok", ok}});
+        _tapCooldown = TapEvery;
+        return true;
+    }
+
+    // A reward panel (a dialogue's cards) is closed with its button.
+    for (RewardView* reward : FindAll<RewardView>()) {
+        if (!reward->gameObject().activeInHierarchy()) continue;
+        if (_tapCooldown > 0) {
+            --_tapCooldown;
+            return true;
+        }
+        const bool ok = Press(reward->button);
+        EventLog::Emit("action", {{"do", "close-reward"}, {"ok", ok}});
+        _tapCooldown = TapEvery;
+        return true;
+    }
+
+    // Full-screen pages go on with a tap anywhere.
+    const bool page = FindFirst<GuideView>() || FindFirst<Guide1View>() || Guide1View::isGuide;
+    if (page) {
+        if (_tapCooldown > 0) {
+            --_tapCooldown;
+            return true;
+        }
+        const platform::SizeI size = _engine->screenSize();
+        _engine->input().InjectTap({static_cast<float>(size.w) / 2.0f, static_cast<float>(size.h) / 2.0f});
+        _tapCooldown = TapEvery;
+        EventLog::Emit("action", {{"do", "tap"}});
+        return true;
+    }
+    _tapCooldown = 0;
+    return false;
+}
+
+std::vector<Action> Runner::PauseActions(Situation& now) {
+    std::vector<Action> actions;
+    BottomView* bar = BottomView::GetMe();
+    const Scene* scene = Scene::GetMe();
+    if (!bar || !scene) return actions;
+
+    now.coin = bar->coin;
+    now.wave = scene->curScene ? scene->curScene->help_num2 : _wave + 1;
+    now.maxWaves = _maxWaves;
+    now.level = bar->GetMapLevel(Camp::Blue);
+    now.cards = static_cast<int>(scene->roles.size());
+    now.slots = Scene::GetMapCount();
+    now.actionsThisPause = _actionsThisPause;
+    now.refreshesThisPause = _refreshesThisPause;
+    if (auto map = data::DataMgr::GetMapData(now.level)) now.produce = map->string_produce;
+    if (auto map = data::DataMgr::GetMapData(now.level + 1)) now.nextProduce = map->string_produce;
+
+    Action next;
+    next.kind = Action::Kind::Next;
+    next.perform = [bar] { return Press(bar->nextButton); };
+    actions.push_back(next);
+
+    // The artifact offer, while it is open.
+    if (ArtifactView* offer = FindFirst<ArtifactView>(); offer && offer->gameObject().activeInHierarchy())
+        for (ArtifactItem* item : offer->Items()) {
+            if (!item || item->IsDestroying() || !item->_data) continue;
+            Action take;
+            take.kind = Action::Kind::TakeArtifact;
+            take.rare = item->_data->int_rare;
+            take.id = item->_data->id;
+            platform::Ref<ArtifactItem> card(item);
+            take.perform = [card] {
+                ArtifactItem* it = card.Get();
+                return it && Press(it->button);
+            };
+            actions.push_back(take);
+        }
+
+    ShopView* shop = bar->shop.Get();
+    // Buying needs the shop open: its button opens it first.
+    auto openShop = [bar, shop] {
+        if (!shop->gameObject().activeInHierarchy()) Press(bar->shopButton);
+        return shop->gameObject().activeInHierarchy();
+    };
+    if (shop) {
+        const bool freeBuy = WallShopSkills::Count("免费购买") > 0;
+        for (const auto& ref : shop->items) {
+            ShopItem* item = ref.Get();
+            if (!item || item->IsDestroying() || !item->_data) continue;
+            const int price = item->Refresh();
+            if (!freeBuy && price > now.coin) continue;
+            Action buy;
+            buy.kind = Action::Kind::Buy;
+            buy.price = freeBuy ? 0 : price;
+            buy.rare = item->_data->int_rare;
+            buy.id = item->_data->id;
+            buy.ownCard = std::any_of(scene->roles.begin(), scene->roles.end(),
+                                      [&](const data::RoleRecord& r) { return r && r->id == item->_data->id; });
+            platform::Ref<ShopItem> offer(item);
+            buy.perform = [openShop, offer] {
+                if (!openShop()) return false;
+                ShopItem* it = offer.Get();
+                return it && Press(it->button);
+            };
+            actions.push_back(buy);
+        }
+        const bool freeRefresh = WallShopSkills::Count("免费刷新") > 0;
+        const int refreshPrice = freeRefresh ? 0 : shop->FlushPrice();
+        if (refreshPrice <= now.coin) {
+            Action refresh;
+            refresh.kind = Action::Kind::Refresh;
+            refresh.price = refreshPrice;
+            refresh.perform = [openShop, shop] { return openShop() && Press(shop->flushButton); };
+            actions.push_back(refresh);
+        }
+    }
+    if (now.level < 5)
+        if (auto map = data::DataMgr::GetMapData(now.level); map && map->price > 0 && map->price <= now.coin) {
+            Action up;
+            up.kind = Action::Kind::LevelUp;
+            up.price = map->price;
+            up.perform = [bar] { return Press(bar->levelUpButton); };
+            actions.push_back(up);
+        }
+    return actions;
+}
+
+void Runner::AtPause() {
+    BottomView* bar = BottomView::GetMe();
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    const GameMgr* game = GameMgr::GetMe();
+    if (!bar || !mgr || _nextPressed) return;
+    if (game && game->isPause) return;
+    if (const LoadingView* curtain = LoadingView::GetMe(); curtain && curtain->IsBusy()) return;
+    const platform::Button* next = bar->nextButton.Get();
+    if (!next || !next->interactable || !mgr->IsRolesAllIdle()) return;
+
+    Situation now;
+    std::vector<Action> actions = PauseActions(now);
+    if (actions.empty()) return;
+    const size_t pick = _bot->Choose(now, actions);
+    const Action& action = actions[pick < actions.size() ? pick : 0];
+    const bool done = action.perform();
+    EventLog::Emit("action", {{"do", action.Describe()}, {"price", action.price}, {"ok", done}});
+    ++_actionsThisPause;
+    if (action.kind == Action::Kind::Refresh) ++_refreshesThisPause;
+    if (action.kind == Action::Kind::Next && done) _nextPressed = true;
+    // A refused action (or a bot that keeps choosing) does not hold the pause for ever.
+    if (_actionsThisPause > 200 && !_nextPressed) _nextPressed = Press(bar->nextButton);
+}
+
+}  // namespace
+
+PlayResult Play(const PlayConfig& config) {
+    Runner runner(config);
+    return runner.Run();
+}
+
+namespace {
+const char* Verdict(const PlayResult& result) {
+    if (result.exitCode == 1) return "error";
+    if (result.exitCode == 3) return "loss";
+    const bool stopped = std::any_of(result.stages.begin(), result.stages.end(),
+                                     [](const StageResult& s) { return s.outcome == StageResult::Outcome::Stopped; });
+    return stopped ? "stopped" : "win";
+}
+}  // namespace
+
+std::string SummaryLine(const PlayResult& result) {
+    std::ostringstream out;
+    const char* verdict = Verdict(result);
+    out << "result " << verdict << " bot " << result.bot << " seed " << result.seed;
+    for (const StageResult& s : result.stages)
+        out << " | " << s.stage << " " << OutcomeName(s.outcome) << " wave " << s.wave << "/" << s.maxWaves
+            << " coins " << s.coins << " level " << s.level << " cards " << s.cards << " wall " << s.wallLife;
+    out << " | simulated " << Fixed(result.simSeconds, 1) << " s in " << Fixed(result.wallSeconds, 2) << " s ("
+        << result.frames << " frames)";
+    if (!result.error.empty()) out << " | error: " << result.error;
+    return out.str();
+}
+
+std::string SummaryJson(const PlayResult& result) {
+    auto quote = [](const std::string& text) {
+        std::string out = "\"";
+        for (char c : text) {
+            if (c == '"' || c == '\\') out += '\\';
+            if (static_cast<unsigned char>(c) < 0x20) continue;
+            out += c;
+        }
+        return out + "\"";
+    };
+    std::ostringstream out;
+    const char* verdict = Verdict(result);
+    out << "{\"result\":" << quote(verdict) << ",\"exit\":" << result.exitCode << ",\"bot\":" << quote(result.bot)
+        << ",\"seed\":" << result.seed << ",\"stages\":[";
+    for (size_t i = 0; i < result.stages.size(); ++i) {
+        const StageResult& s = result.stages[i];
+        out << (i ? "," : "") << "{\"stage\":" << quote(s.stage) << ",\"outcome\":" << quote(OutcomeName(s.outcome))
+            << ",\"wave\":" << s.wave << ",\"waves\":" << s.maxWaves << ",\"coins\":" << s.coins
+            << ",\"level\":" << s.level << ",\"cards\":" << s.cards << ",\"wall\":" << s.wallLife
+            << ",\"simSeconds\":" << Fixed(s.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(s.wallSeconds, 3)
+            << ",\"frames\":" << s.frames << "}";
+    }
+    out << "],\"simSeconds\":" << Fixed(result.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(result.wallSeconds, 3)
+        << ",\"frames\":" << result.frames;
+    if (!result.error.empty()) out << ",\"error\":" << quote(result.error);
+    out << "}";
+    return out.str();
+}
+
+}  // namespace game::play

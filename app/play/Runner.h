@@ -1,0 +1,77 @@
+#pragma once
+// The auto-play runner: boots the game, starts a stage from the main screen
+// and lets a bot play it through the game's own buttons until the result
+// panel opens, headless (fixed 1/60 s frames, as fast as the machine allows)
+// or in the window (optionally faster).
+//
+// Each frame the runner looks at the screen the way a player does: a dialogue
+// or tutorial page is tapped away, the continue box and the board level-up
+// view are answered, and at the pause between waves the bot picks one of the
+// actions a player could take (buy, refresh, raise the board, take an
+// artifact, go on). It prints one line per wave and keeps a watchdog: a wave
+// (or a pause) that does not end within a bound of simulated time fails the
+// run.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace game::play {
+
+struct PlayConfig {
+    // The stages in the order they are played; the profile is carried from one to the next.
+    std::vector<std::string> stages{"sl_1"};
+    int seed = 1;
+    std::string bot = "greedy";
+    bool headless = true;
+    // Window only: the game plays this many times faster.
+    float speed = 1;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // The event log's file (empty: no log).
+    std::string logFile;
+    // The profile's folder (empty: a fresh folder, removed afterwards).
+    std::string dataDir;
+    // Simulated seconds a wave, or a pause between waves, may take before the run fails.
+    float waveSeconds = 600;
+    // Where the wave lines go (null: nowhere).
+    std::ostream* lines = nullptr;
+    // Stops the run once this many waves of a stage have ended (0: play to the result; tests).
+    int stopAfterWaves = 0;
+};
+
+// How a stage ended: the numbers of its last wave.
+struct StageResult {
+    std::string stage;
+    enum class Outcome { Win, Loss, Error, Stopped } outcome = Outcome::Error;
+    int wave = 0;      // the wave reached (the last one played, 1-based)
+    int maxWaves = 0;  // waves of the stage
+    int coins = 0;
+    int level = 0;
+    int cards = 0;
+    int wallLife = 0;
+    double simSeconds = 0;   // simulated seconds from the start button to the result
+    double wallSeconds = 0;  // real seconds of the same
+    long frames = 0;
+};
+
+struct PlayResult {
+    // 0 every stage won (or the run stopped as asked), 3 a stage lost, 1 an error.
+    int exitCode = 1;
+    std::string error;
+    std::string bot;
+    int seed = 0;
+    std::vector<StageResult> stages;
+    double simSeconds = 0;
+    double wallSeconds = 0;
+    long frames = 0;
+};
+
+// Plays the stages of `config`; never throws for game reasons (an error is a result with exit code 1).
+PlayResult Play(const PlayConfig& config);
+
+// "result: win stage sl_1 ..." — the one summary line of a run.
+std::string SummaryLine(const PlayResult& result);
+// The summary as one JSON object.
+std::string SummaryJson(const PlayResult& result);
+
+}  // namespace game::play

@@ -1,0 +1,69 @@
+#include "frame/EventLog.h"
+
+#include <cstdio>
+
+#include "platform/Engine.h"
+
+namespace game {
+
+namespace {
+
+std::function<void(const std::string&)>& Sink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+// JSON string escaping; UTF-8 passes through unchanged.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+                    out += buffer;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void EventLog::SetSink(std::function<void(const std::string& line)> sink) {
+    Sink() = std::move(sink);
+    _enabled = static_cast<bool>(Sink());
+}
+
+std::string EventLog::Format(long frameNumber, std::string_view kind, std::initializer_list<Field> fields) {
+    std::string line = "{\"f\":" + std::to_string(frameNumber) + ",\"k\":";
+    AppendQuoted(line, kind);
+    for (const Field& field : fields) {
+        line += ',';
+        AppendQuoted(line, field.key);
+        line += ':';
+        switch (field.kind) {
+            case Field::Kind::Int: line += std::to_string(field.number); break;
+            case Field::Kind::Bool: line += field.number ? "true" : "false"; break;
+            case Field::Kind::Text: AppendQuoted(line, field.text); break;
+        }
+    }
+    line += '}';
+    return line;
+}
+
+void EventLog::Emit(std::string_view kind, std::initializer_list<Field> fields) {
+    if (!_enabled) return;
+    const platform::Engine* engine = platform::Engine::Instance();
+    Sink()(Format(engine ? engine->frameCount() : 0, kind, fields));
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+// The bots' choices among the actions a player has at the pause, and the balance report's helpers.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/play/Balance.h"
+#include "app/play/Bot.h"
+
+namespace game::play {
+namespace {
+
+using Kind = Action::Kind;
+
+Action Make(Kind kind, int price = 0, int rare = 0, std::string id = "", bool own = false) {
+    Action a;
+    a.kind = kind;
+    a.price = price;
+    a.rare = rare;
+    a.id = std::move(id);
+    a.ownCard = own;
+    return a;
+}
+
+Situation Board(int coin, int cards, int slots, int wave = 1, int level = 1) {
+    Situation s;
+    s.coin = coin;
+    s.cards = cards;
+    s.slots = slots;
+    s.wave = wave;
+    s.maxWaves = 12;
+    s.level = level;
+    s.produce = 3;
+    s.nextProduce = 4;
+    return s;
+}
+
+struct GreedyCase {
+    const char* name;
+    Situation now;
+    std::vector<Action> actions;
+    std::string expected;  // Describe() of the choice
+};
+
+class GreedyChoice : public ::testing::TestWithParam<GreedyCase> {};
+
+TEST_P(GreedyChoice, PicksWhatASensiblePlayerWould) {
+    const GreedyCase& c = GetParam();
+    GreedyBot bot(1);
+    const size_t pick = bot.Choose(c.now, c.actions);
+    ASSERT_LT(pick, c.actions.size());
+    EXPECT_EQ(c.actions[pick].Describe(), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pause, GreedyChoice,
+    ::testing::Values(
+        GreedyCase{"the best-rated artifact first",
+                   Board(50, 3, 6),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 1, "r1"), Make(Kind::TakeArtifact, 0, 2, "ab_2"),
+                    Make(Kind::TakeArtifact, 0, 4, "ab_4"), Make(Kind::TakeArtifact, 0, 4, "ab_4b")},
+                   "artifact ab_4"},
+        GreedyCase{"the continue over giving up",
+                   Board(0, 3, 6),
+                   {Make(Kind::GiveUp), Make(Kind::Continue)},
+                   "continue"},
+        GreedyCase{"a full board is raised before anything is bought",
+                   Board(30, 6, 6, 5),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 3, "r3"), Make(Kind::LevelUp, 20)},
+                   "level-up"},
+        GreedyCase{"a level that pays for itself over the waves left",
+                   Board(10, 3, 6, 1),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 1, "r1"), Make(Kind::LevelUp, 10)},
+                   "level-up"},
+        GreedyCase{"a level that does not pay off late in the stage is left",
+                   Board(20, 3, 6, 11),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 1, "r1"), Make(Kind::LevelUp, 20)},
+                   "buy r1"},
+        GreedyCase{"higher rarity first",
+                   Board(20, 3, 6, 11),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 1, "r1", true), Make(Kind::Buy, 5, 2, "r2")},
+                   "buy r2"},
+        GreedyCase{"a role the deck has, at equal rarity",
+                   Board(20, 3, 6, 11),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 2, "new"), Make(Kind::Buy, 3, 2, "own", true)},
+                   "buy own"},
+        GreedyCase{"nothing affordable: a refresh that leaves coins",
+                   Board(9, 3, 6, 11),
+                   {Make(Kind::Next), Make(Kind::Refresh, 5)},
+                   "refresh"},
+        GreedyCase{"nothing affordable and too poor to refresh",
+                   Board(6, 3, 6, 11),
+                   {Make(Kind::Next), Make(Kind::Refresh, 5)},
+                   "next"},
+        GreedyCase{"a full board at the top level fights",
+                   Board(90, 35, 35, 11, 5),
+                   {Make(Kind::Next), Make(Kind::Buy, 3, 5, "r5"), Make(Kind::Refresh, 5)},
+                   "next"}),
+    [](const ::testing::TestParamInfo<GreedyCase>& info) { return std::to_string(info.index); });
+
+TEST(GreedyBot, StopsRefreshingAfterTwoRefreshesInAPause) {
+    GreedyBot bot(1);
+    Situation now = Board(50, 3, 6, 11);
+    now.refreshesThisPause = 2;
+    const std::vector<Action> actions = {Make(Kind::Next), Make(Kind::Refresh, 5)};
+    EXPECT_EQ(actions[bot.Choose(now, actions)].kind, Kind::Next);
+}
+
+TEST(RandomBot, TheSameSeedMakesTheSameChoicesAndAnotherSeedOthers) {
+    const std::vector<Action> actions = {Make(Kind::Next), Make(Kind::Buy, 1, 1, "a"), Make(Kind::Buy, 1, 1, "b"),
+                                         Make(Kind::Refresh, 5), Make(Kind::LevelUp, 10)};
+    auto sequence = [&](uint64_t seed) {
+        RandomBot bot(seed);
+        std::vector<size_t> picks;
+        for (int i = 0; i < 64; ++i) picks.push_back(bot.Choose(Situation{}, actions));
+        return picks;
+    };
+    EXPECT_EQ(sequence(7), sequence(7));
+    EXPECT_NE(sequence(7), sequence(8));
+    // Uniform among the legal actions: every one comes up.
+    const auto picks = sequence(7);
+    EXPECT_EQ(std::set<size_t>(picks.begin(), picks.end()).size(), actions.size());
+}
+
+TEST(RandomBot, EndsALongPauseWithNext) {
+    RandomBot bot(3);
+    Situation now;
+    now.actionsThisPause = 20;
+    const std::vector<Action> actions = {Make(Kind::Refresh, 0), Make(Kind::Buy, 0, 1, "a"), Make(Kind::Next)};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(actions[bot.Choose(now, actions)].kind, Kind::Next);
+}
+
+TEST(BotRandom, BelowStaysInRange) {
+    BotRandom random(1);
+    for (int n : {1, 2, 3, 7, 1000})
+        for (int i = 0; i < 200; ++i) {
+            const int v = random.Below(n);
+            ASSERT_GE(v, 0);
+            ASSERT_LT(v, n);
+        }
+    EXPECT_EQ(random.Below(0), 0);
+    EXPECT_EQ(random.Below(-3), 0);
+}
+
+TEST(MakeBot, KnowsTheTwoBotsByName) {
+    for (const std::string& name : BotNames()) {
+        auto bot = MakeBot(name, 1);
+        ASSERT_NE(bot, nullptr) << name;
+        EXPECT_EQ(bot->Name(), name);
+    }
+    EXPECT_EQ(MakeBot("clever", 1), nullptr);
+}
+
+TEST(Balance, MedianOfOddEvenAndEmptyLists) {
+    EXPECT_EQ(Median({}), 0);
+    EXPECT_EQ(Median({3}), 3);
+    EXPECT_EQ(Median({5, 1, 3}), 3);
+    EXPECT_EQ(Median({4, 1, 3, 2}), 2.5);
+}
+
+TEST(Balance, SeedRanges) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int first, last;
+    };
+    for (const Case& c : {Case{"1..50", true, 1, 50}, Case{"7", true, 7, 7}, Case{"3..3", true, 3, 3},
+                          Case{"5..2", false, 0, 0}, Case{"1-5", false, 0, 0}, Case{"", false, 0, 0},
+                          Case{"..4", false, 0, 0}, Case{"-1..4", false, 0, 0}}) {
+        int first = 0, last = 0;
+        EXPECT_EQ(ParseSeeds(c.text, first, last), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(first, c.first) << c.text;
+            EXPECT_EQ(last, c.last) << c.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::play
