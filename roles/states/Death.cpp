@@ -70,17 +70,18 @@ void Death::DealOut(int damage) { std::tie(outCount, outSpeed) = OutTable(damage
 void Death::InitOut(platform::Vec3 dir, int damage) {
     Hero* hero = Role();
     if (!hero || !hero->CanMove()) return;
-    // A hero that has used up its bounces stays where it is; touching an edge box again (no damage) must not
-    // push its removal back, or a hero resting against two boxes would never leave and the wave never end.
-    if (_staying && damage == 0) return;
-    CancelInvoke(DeadCall);
     outDamage += damage;
     std::tie(outCount, outSpeed) = OutTable(outDamage);
     const bool notANumber = std::isnan(dir.x) || std::isnan(dir.y) || std::isnan(dir.z);
     if (outCountTimer >= outCount || notANumber) {
+        // Staying again while a stay is pending keeps its timer: a role resting against the edge boxes is
+        // knocked at every new contact, and restarting the timer each time would keep it (and the wave) for ever.
+        if (_staying && IsInvoking(DeadCall)) return;
+        CancelInvoke(DeadCall);
         DeadStay();
         return;
     }
+    CancelInvoke(DeadCall);
     outDir = dir;
     DeadMove();
 }

@@ -59,7 +59,7 @@ public:
 
 private:
     bool _isDead = false;
-    bool _staying = false;  // out of bounces: waiting for the removal, no longer knocked about by the edges
+    bool _staying = false;  // staying where it is until its removal (no bounce left, or no direction)
 };
 
 }  // namespace game
