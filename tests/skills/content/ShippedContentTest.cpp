@@ -22,11 +22,6 @@ using game::skill::ESkillTrigger;
 namespace wktest {
 namespace {
 
-bool Fire(Hero* h, ESkillTrigger trigger) {
-    float t = 0;
-    return h->skill->StartDeal(trigger, t, 0.1f);
-}
-
 std::string Upgrade(const game::data::RoleData& d, const char* key) {
     const std::string* v = d.map_upgrade ? d.map_upgrade->Get(key) : nullptr;
     return v ? *v : std::string();

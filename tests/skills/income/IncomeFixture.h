@@ -15,6 +15,12 @@
 
 namespace wktest {
 
+// Fires one trigger on a role from start offset 0.
+inline bool Fire(game::Hero* h, game::skill::ESkillTrigger trigger) {
+    float t = 0;
+    return h->skill->StartDeal(trigger, t, 0.1f);
+}
+
 class IncomeTest : public StateTest {
 protected:
     struct Tip {

@@ -21,12 +21,6 @@ using game::skill::ESkillTrigger;
 namespace wktest {
 namespace {
 
-// Fires one trigger on a role from start offset 0.
-bool Fire(Hero* h, ESkillTrigger trigger) {
-    float t = 0;
-    return h->skill->StartDeal(trigger, t, 0.1f);
-}
-
 platform::GameObject* FlyingCoin() { return platform::GameObject::Find("coin"); }
 
 // ---- 收益: the coin pays when it lands --------------------------------------------------------
