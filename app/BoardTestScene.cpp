@@ -1,4 +1,4 @@
-#include "ui/menu/loading/LoadingView.h"
+#include "kit/loading/LoadingView.h"
 #include "app/BoardTestScene.h"
 
 #include <algorithm>

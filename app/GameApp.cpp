@@ -14,7 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
-#include "ui/menu/advert/AndroidCall.h"
+#include "kit/advert/AndroidCall.h"
 
 namespace game::app {
 

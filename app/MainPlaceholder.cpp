@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
-#include "ui/menu/loading/LoadingView.h"
+#include "kit/loading/LoadingView.h"
 
 namespace game::app {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "ui/battle/BottomView.h"
-#include "ui/menu/framework/BaseUi.h"
+#include "kit/framework/BaseUi.h"
 
 namespace game::app {
 namespace {

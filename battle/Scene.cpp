@@ -9,8 +9,8 @@
 #include "battle/game/GameStates.h"
 #include "battle/round/AttackRoles.h"
 #include "battle/round/RoundStates.h"
-#include "battle/state/GameStateController.h"
-#include "battle/state/RoundStateController.h"
+#include "state/GameStateController.h"
+#include "state/RoundStateController.h"
 #include "board/BoardShapes.h"
 #include "board/CellView.h"
 #include "board/EnemyMap.h"
@@ -35,8 +35,8 @@
 #include "roles/views/RoleViews.h"
 #include "skills/framework/SkillController.h"
 #include "ui/battle/BottomView.h"
-#include "ui/menu/advert/AndroidCall.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/advert/AndroidCall.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/FightScene.h"
+#include "app/FightScene.h"
 #include "battle/Scene.h"
 #include "battle/round/AttackRoles.h"
-#include "battle/state/GameStateController.h"
+#include "state/GameStateController.h"
 #include "board/BoardShapes.h"
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
@@ -34,9 +34,9 @@
 #include "roles/Wall.h"
 #include "roles/RoleStateContracts.h"
 #include "ui/battle/BottomView.h"
-#include "ui/menu/Register.h"
-#include "ui/menu/advert/AndroidCall.h"
-#include "ui/menu/sound/MusicMgr.h"
+#include "kit/Register.h"
+#include "kit/advert/AndroidCall.h"
+#include "kit/sound/MusicMgr.h"
 
 namespace {
 

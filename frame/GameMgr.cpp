@@ -16,6 +16,28 @@ void GameMgr::Awake() {
     StartTimers();
 }
 
+void GameMgr::LoadTables() {
+    if (store) store->LoadTables();
+}
+
+void GameMgr::Load() {
+    if (store) store->Load(*this);
+}
+
+std::shared_ptr<data::GameData> GameMgr::New() { return store ? store->New(*this) : nullptr; }
+
+void GameMgr::Save() {
+    if (store) store->Save(*this);
+}
+
+void GameMgr::LoadPvp() {
+    if (store) store->LoadPvp(*this);
+}
+
+void GameMgr::SavePvp(int key, const std::shared_ptr<data::PvpData>& data) {
+    if (store && data) store->SavePvp(key, *data);
+}
+
 void GameMgr::StartTimers() {
     auto& scheduler = platform::Engine::Get().scheduler();
     scheduler.Repeat(Life(), "GameMgr.Loop_01", 0.1f, 0.1f, [this] { Loop_01(); });

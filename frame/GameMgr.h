@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/ClassName.h"
+#include "frame/GameStore.h"
 #include "frame/ILoop.h"
 #include "frame/MonoSingleton.h"
 
@@ -60,7 +61,7 @@ public:
     bool Loop_01() override;
     bool Loop_1() override;
 
-    // Profile, settings and arena boards.
+    // Profile, settings and arena boards, through the installed store (nothing without one).
     void Load();
     std::shared_ptr<data::GameData> New();
     void Save();
@@ -73,6 +74,8 @@ public:
 
     // Where start-up reads its content; set before the first GetMe() (tests point it at fixtures).
     static inline bool loadOnCreate = true;
+    // The persistence of the tables and the saves, installed by the data layer at program start.
+    static inline GameStore* store = nullptr;
 
     void Awake() override;
     void Update(float dt) override;
@@ -81,7 +84,6 @@ public:
 private:
     void StartTimers();
     void LoadTables();
-    void ConnectCatalog();
 };
 
 }  // namespace game

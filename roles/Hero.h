@@ -15,7 +15,7 @@
 
 #include "platform/view/Pointer.h"
 #include "roles/BaseRole.h"
-#include "roles/TipType.h"
+#include "kit/framework/TipType.h"
 
 namespace platform {
 class WorldText;

@@ -12,7 +12,7 @@
 
 #include "data/Camp.h"
 #include "data/DataMgr.h"
-#include "roles/TipType.h"
+#include "kit/framework/TipType.h"
 
 namespace game {
 

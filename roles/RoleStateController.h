@@ -1,3 +1,3 @@
 #pragma once
 // A hero's state machine lives with the state-machine framework; this is where role code finds it.
-#include "battle/state/RoleStateController.h"
+#include "state/RoleStateController.h"

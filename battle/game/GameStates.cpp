@@ -6,8 +6,8 @@
 #include "battle/game/BattleWaits.h"
 #include "battle/round/AttackRoles.h"
 #include "battle/round/RoundStates.h"
-#include "battle/state/GameStateController.h"
-#include "battle/state/RoundStateController.h"
+#include "state/GameStateController.h"
+#include "state/RoundStateController.h"
 #include "board/BoardShapes.h"
 #include "board/CellView.h"
 #include "board/EnemyMap.h"
@@ -21,7 +21,7 @@
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
 #include "ui/battle/BottomView.h"
-#include "ui/menu/sound/MusicMgr.h"
+#include "kit/sound/MusicMgr.h"
 
 namespace game {
 

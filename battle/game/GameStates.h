@@ -21,7 +21,7 @@
 // each frame; when the wait holds it stops polling, logs its duration and,
 // with an automatic controller, forces the machine on. The attack machine
 // jumps to 10 and 13, and the continue after a lost battle to 12.
-#include "battle/state/BaseStateGame.h"
+#include "state/BaseStateGame.h"
 #include "data/Camp.h"
 #include "data/records/ESkillTrigger.h"
 

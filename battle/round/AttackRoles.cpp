@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/game/GameStates.h"
-#include "battle/state/GameStateController.h"
-#include "battle/state/RoundStateController.h"
+#include "state/GameStateController.h"
+#include "state/RoundStateController.h"
 #include "roles/Hero.h"
 #include "skills/attack/Attack.h"
 #include "skills/framework/SkillController.h"

@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "battle/round/AttackRoles.h"
-#include "battle/state/BaseState.h"
+#include "state/BaseState.h"
 #include "data/Camp.h"
 #include "data/records/ESkillTrigger.h"
 

@@ -14,7 +14,7 @@
 #include "roles/views/HpBar.h"
 #include "roles/views/RoleViewController.h"
 #include "roles/views/RoleViews.h"
-#include "ui/menu/sound/MusicMgr.h"
+#include "kit/sound/MusicMgr.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/state/BaseState.h"
+#include "state/BaseState.h"
 #include "data/GridPoint.h"
 #include "platform/Handle.h"
 

@@ -11,8 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
-#include "ui/menu/framework/UiKit.h"
-#include "ui/menu/sound/MusicMgr.h"
+#include "kit/framework/UiKit.h"
+#include "kit/sound/MusicMgr.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Handle.h"
-#include "ui/menu/framework/TipView.h"
+#include "kit/framework/TipView.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/Handle.h"
-#include "roles/TipType.h"
-#include "ui/menu/framework/BaseUi.h"
+#include "kit/framework/TipType.h"
+#include "kit/framework/BaseUi.h"
 
 namespace platform {
 class Camera;

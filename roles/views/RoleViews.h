@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "roles/TipType.h"
+#include "kit/framework/TipType.h"
 
 namespace game {
 

@@ -23,7 +23,7 @@
 #include "data/records/SkillData.h"
 #include "frame/ClassName.h"
 #include "platform/Object.h"
-#include "roles/TipType.h"
+#include "kit/framework/TipType.h"
 
 namespace game {
 class Hero;

@@ -11,7 +11,7 @@
 #include "data/Camp.h"
 #include "data/GridPoint.h"
 #include "platform/Handle.h"
-#include "roles/TipType.h"
+#include "kit/framework/TipType.h"
 
 namespace game {
 class Hero;

@@ -2,7 +2,7 @@
 // 展示 (display): every role's number badge. When production starts the role
 // shows the coin it will yield; when an attack count starts it shows its
 // attack. Built into every role and into the player's wall.
-#include "roles/TipType.h"
+#include "kit/framework/TipType.h"
 #include "skills/framework/BaseSkill.h"
 #include "skills/framework/SkillInterfaces.h"
 #include "skills/framework/SkillRegistry.h"

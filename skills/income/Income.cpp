@@ -19,8 +19,8 @@
 #include "skills/framework/RoleLink.h"
 #include "skills/income/IncomeRules.h"
 #include "ui/battle/BottomView.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/framework/UiKit.h"
 
 namespace game::skill {
 

@@ -6,7 +6,7 @@
 
 #include "battle/game/GameStates.h"
 #include "battle/round/AttackRoles.h"
-#include "battle/state/GameStateController.h"
+#include "state/GameStateController.h"
 #include "data/records/RoleData.h"
 #include "roles/Hero.h"
 #include "skills/framework/RoleLink.h"

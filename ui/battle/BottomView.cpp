@@ -4,7 +4,7 @@
 
 #include "battle/Scene.h"
 #include "battle/round/AttackRoles.h"
-#include "battle/state/GameStateController.h"
+#include "state/GameStateController.h"
 #include "board/BoardShapes.h"
 #include "data/DataMgr.h"
 #include "platform/Coroutine.h"
@@ -21,11 +21,11 @@
 #include "ui/battle/artifact/ArtifactView.h"
 #include "ui/battle/artifact/TreasureMgr.h"
 #include "ui/battle/cards/CardGroupView.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/loading/LoadingView.h"
+#include "kit/framework/TipView.h"
+#include "kit/loading/LoadingView.h"
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/Toggle.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopRules.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

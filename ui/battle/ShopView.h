@@ -18,7 +18,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/view/Pointer.h"
-#include "ui/menu/framework/BaseUi.h"
+#include "kit/framework/BaseUi.h"
 
 namespace platform {
 class Button;

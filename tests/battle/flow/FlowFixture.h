@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/FightScene.h"
+#include "app/FightScene.h"
 #include "battle/Scene.h"
 #include "battle/game/GameStates.h"
 #include "battle/round/AttackRoles.h"
 #include "battle/round/RoundStates.h"
-#include "battle/state/GameStateController.h"
-#include "battle/state/RoundStateController.h"
+#include "state/GameStateController.h"
+#include "state/RoundStateController.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
@@ -37,9 +37,9 @@
 #include "skills/framework/SkillController.h"
 #include "support/EngineFixture.h"
 #include "ui/battle/BottomView.h"
-#include "ui/menu/Register.h"
-#include "ui/menu/advert/AndroidCall.h"
-#include "ui/menu/sound/MusicMgr.h"
+#include "kit/Register.h"
+#include "kit/advert/AndroidCall.h"
+#include "kit/sound/MusicMgr.h"
 
 namespace wktest {
 

@@ -10,7 +10,7 @@
 #include "roles/views/RoleTipView.h"
 #include "roles/views/RoleViewController.h"
 #include "roles/views/RoleViews.h"
-#include "ui/menu/framework/BaseUi.h"
+#include "kit/framework/BaseUi.h"
 
 using game::Camp;
 using game::Hero;

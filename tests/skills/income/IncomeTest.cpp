@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/game/GameStates.h"
-#include "battle/state/GameStateController.h"
+#include "state/GameStateController.h"
 #include "frame/GameStateMgr.h"
 #include "platform/view/WorldText.h"
 #include "skills/framework/SkillController.h"

@@ -13,8 +13,8 @@
 #include "skills/framework/BaseSkill.h"
 #include "ui/battle/ShopRules.h"
 #include "ui/battle/ShopView.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/framework/UiKit.h"
 
 namespace wktest {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "battle/flow/FlowFixture.h"
 #include "data/profile/GameData.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/loading/GuideView.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/loading/GuideView.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "skills/framework/BaseSkill.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/artifact/ArtifactView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopRules.h"
 #include "ui/battle/artifact/ArtifactItem.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

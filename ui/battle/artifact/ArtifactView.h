@@ -14,7 +14,7 @@
 #include "data/DataMgr.h"
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
-#include "ui/menu/framework/BaseUi.h"
+#include "kit/framework/BaseUi.h"
 
 namespace platform {
 class Button;

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
-#include "ui/menu/framework/BaseUi.h"
+#include "kit/framework/BaseUi.h"
 
 namespace platform {
 class Button;

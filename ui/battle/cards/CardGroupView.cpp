@@ -13,8 +13,8 @@
 #include "skills/framework/SkillController.h"
 #include "ui/battle/cards/ArticleItem.h"
 #include "ui/battle/cards/CardItem.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/cards/CardGroupView.h"
 #include "ui/battle/cards/CardRemoval.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopRules.h"
-#include "ui/menu/framework/TipView.h"
+#include "kit/framework/TipView.h"
 
 namespace game {
 

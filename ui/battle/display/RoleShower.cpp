@@ -21,9 +21,9 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
 #include "ui/battle/cards/CardRemoval.h"
-#include "ui/menu/framework/BackClick.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BackClick.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

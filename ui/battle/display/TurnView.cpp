@@ -4,7 +4,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

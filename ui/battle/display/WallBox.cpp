@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/state/RoleStateController.h"
+#include "state/RoleStateController.h"
 #include "roles/Hero.h"
 #include "roles/states/Death.h"
 

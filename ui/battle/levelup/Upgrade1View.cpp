@@ -14,9 +14,9 @@
 #include "platform/ui/Text.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/result/BattleBlock.h"
-#include "ui/menu/framework/BackClick.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BackClick.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

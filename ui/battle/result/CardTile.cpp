@@ -7,7 +7,7 @@
 #include "frame/GameMgr.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "platform/ui/Image.h"
 #include "ui/battle/result/BattleBlock.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/framework/BackClick.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BackClick.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/framework/BackClick.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BackClick.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

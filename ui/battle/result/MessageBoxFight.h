@@ -11,7 +11,7 @@
 
 #include "battle/Scene.h"
 #include "platform/Coroutine.h"
-#include "ui/menu/framework/UiBasePop.h"
+#include "kit/framework/UiBasePop.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "ui/battle/result/RewardDes.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/loading/GuideView.h"
+#include "kit/framework/TipView.h"
+#include "kit/loading/GuideView.h"
 
 namespace game {
 

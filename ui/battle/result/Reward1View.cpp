@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "ui/battle/result/CardTile.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "ui/menu/framework/BackClick.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BackClick.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "platform/ui/Text.h"
 #include "ui/battle/result/CardTile.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/advert/AndroidCall.h"
-#include "ui/menu/framework/BackClick.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/advert/AndroidCall.h"
+#include "kit/framework/BackClick.h"
+#include "kit/framework/UiKit.h"
 
 namespace game {
 

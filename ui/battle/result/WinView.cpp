@@ -16,12 +16,12 @@
 #include "roles/Wall.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/result/CardTile.h"
-#include "ui/menu/advert/AndroidCall.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
-#include "ui/menu/loading/GuideView.h"
-#include "ui/menu/loading/LoadingView.h"
-#include "ui/menu/sound/MusicMgr.h"
+#include "kit/advert/AndroidCall.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
+#include "kit/loading/GuideView.h"
+#include "kit/loading/LoadingView.h"
+#include "kit/sound/MusicMgr.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/Text.h"
 #include "skills/framework/BaseSkill.h"
 #include "ui/battle/ShopRules.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/framework/UiKit.h"
 
 namespace wktest {
 

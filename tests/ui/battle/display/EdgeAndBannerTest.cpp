@@ -12,8 +12,8 @@
 #include "ui/battle/display/DisplayFixture.h"
 #include "ui/battle/display/TurnView.h"
 #include "ui/battle/display/WallBox.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/framework/UiKit.h"
 
 namespace wktest {
 namespace {

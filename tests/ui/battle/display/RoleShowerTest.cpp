@@ -9,9 +9,9 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
 #include "ui/battle/display/DisplayFixture.h"
-#include "ui/menu/framework/BaseUi.h"
-#include "ui/menu/framework/TagDes.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/framework/BaseUi.h"
+#include "kit/framework/TagDes.h"
+#include "kit/framework/UiKit.h"
 
 namespace wktest {
 namespace {

@@ -13,10 +13,10 @@
 #include "ui/battle/ShopRules.h"
 #include "ui/battle/levelup/Upgrade1View.h"
 #include "ui/battle/result/Register.h"
-#include "ui/menu/UiFixture.h"
-#include "ui/menu/framework/TagDes.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/UiFixture.h"
+#include "kit/framework/TagDes.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
 
 namespace {
 

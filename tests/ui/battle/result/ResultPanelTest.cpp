@@ -14,8 +14,8 @@
 #include "ui/battle/result/MessageBoxFight.h"
 #include "ui/battle/result/Register.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/UiFixture.h"
-#include "ui/menu/framework/UiKit.h"
+#include "kit/UiFixture.h"
+#include "kit/framework/UiKit.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "ui/battle/result/RewardDes.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/battle/result/WinView.h"
-#include "ui/menu/UiFixture.h"
-#include "ui/menu/framework/TipView.h"
-#include "ui/menu/framework/UiKit.h"
-#include "ui/menu/sound/SettingsView.h"
+#include "kit/UiFixture.h"
+#include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
+#include "kit/sound/SettingsView.h"
 
 namespace {
 
