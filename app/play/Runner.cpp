@@ -43,6 +43,7 @@
 #include "ui/battle/result/RewardView.h"
 #include "ui/battle/result/WinView.h"
 #include "kit/advert/AdvertView.h"
+#include "kit/framework/OpenPanels.h"
 #include "kit/advert/AndroidCall.h"
 #include "kit/loading/GuideView.h"
 #include "kit/loading/LoadingView.h"
@@ -61,7 +62,8 @@ constexpr int TapEvery = 6;
 // Frames to wait after the result panel opened before pressing its continue (it blocks from its second).
 constexpr int ResultDelay = 3;
 
-// Every live component of type T in the running scenes (the active one and the kept managers).
+// Every live component of type T on active objects of the running scenes (the active one and the kept
+// managers). A walk of every object: for the main screen's buttons only; panels are found through OpenPanels.
 template <class T>
 std::vector<T*> FindAll() {
     std::vector<T*> out;
@@ -71,11 +73,6 @@ std::vector<T*> FindAll() {
     engine->scenes().persistentRoot().GetComponentsInChildren<T>(out);
     std::erase_if(out, [](T* t) { return t->IsDestroying(); });
     return out;
-}
-template <class T>
-T* FindFirst() {
-    auto all = FindAll<T>();
-    return all.empty() ? nullptr : all.front();
 }
 
 // A click on a button, as a tap that is pressed and released over it would deliver it.
@@ -544,9 +541,9 @@ void Runner::NoteStateChange(const std::string& from, const std::string& to) {
 // Dialogues, tutorial pages, the continue box and the level-up view; true while one of them is open.
 bool Runner::AnswerPopups() {
     // An advert stand-in plays by itself.
-    if (FindFirst<AdvertView>()) return true;
+    if (OpenPanels::Find<AdvertView>()) return true;
 
-    if (MessageBox_fight* box = FindFirst<MessageBox_fight>()) {
+    if (MessageBox_fight* box = OpenPanels::Find<MessageBox_fight>()) {
         if (!box->gameObject().activeInHierarchy()) return true;
         std::vector<Action> choices;
         Action go;
@@ -570,7 +567,7 @@ bool Runner::AnswerPopups() {
     }
 
     // The board level-up view: the bot asked for the level, so it confirms.
-    if (Upgrade1View* view = FindFirst<Upgrade1View>()) {
+    if (Upgrade1View* view = OpenPanels::Find<Upgrade1View>()) {
         if (_tapCooldown > 0) {
             --_tapCooldown;
             return true;
@@ -582,7 +579,7 @@ bool Runner::AnswerPopups() {
     }
 
     // A reward panel (a dialogue's cards) is closed with its button.
-    for (RewardView* reward : FindAll<RewardView>()) {
+    for (RewardView* reward : OpenPanels::FindAll<RewardView>()) {
         if (!reward->gameObject().activeInHierarchy()) continue;
         if (_tapCooldown > 0) {
             --_tapCooldown;
@@ -595,7 +592,7 @@ bool Runner::AnswerPopups() {
     }
 
     // Full-screen pages go on with a tap anywhere.
-    const bool page = FindFirst<GuideView>() || FindFirst<Guide1View>() || Guide1View::isGuide;
+    const bool page = OpenPanels::Find<GuideView>() || OpenPanels::Find<Guide1View>() || Guide1View::isGuide;
     if (page) {
         if (_tapCooldown > 0) {
             --_tapCooldown;
@@ -634,7 +631,7 @@ std::vector<Action> Runner::PauseActions(Situation& now) {
     actions.push_back(next);
 
     // The artifact offer, while it is open.
-    if (ArtifactView* offer = FindFirst<ArtifactView>(); offer && offer->gameObject().activeInHierarchy())
+    if (ArtifactView* offer = OpenPanels::Find<ArtifactView>(); offer && offer->gameObject().activeInHierarchy())
         for (ArtifactItem* item : offer->Items()) {
             if (!item || item->IsDestroying() || !item->_data) continue;
             Action take;

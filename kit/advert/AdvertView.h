@@ -6,11 +6,12 @@
 
 #include "frame/ClassName.h"
 #include "platform/Coroutine.h"
+#include "kit/framework/OpenPanels.h"
 #include "platform/Object.h"
 
 namespace game {
 
-class AdvertView : public platform::Component {
+class AdvertView : public Panel<platform::Component> {
     WK_CLASS_NAME(AdvertView)
 
 public:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/ClassName.h"
+#include "kit/framework/OpenPanels.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
 
@@ -18,7 +19,7 @@ class Button;
 
 namespace game {
 
-class UiBasePop : public platform::Component {
+class UiBasePop : public Panel<platform::Component> {
     WK_CLASS_NAME(UiBasePop)
 
 public:

@@ -13,6 +13,7 @@
 
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
+#include "kit/framework/OpenPanels.h"
 #include "platform/Object.h"
 #include "platform/view/Pointer.h"
 
@@ -22,7 +23,7 @@ struct ChatData;
 
 namespace game {
 
-class GuideView : public platform::Component {
+class GuideView : public Panel<platform::Component> {
     WK_CLASS_NAME(GuideView)
 
 public:
@@ -57,7 +58,7 @@ private:
 };
 
 // Tutorial page `index` (1 to 6): a tap closes it and opens the next one.
-class Guide1View : public platform::Component, public platform::IPointerHandler {
+class Guide1View : public Panel<platform::Component>, public platform::IPointerHandler {
     WK_CLASS_NAME(Guide1View)
 
 public:

@@ -95,7 +95,7 @@ void ArtifactView::Start() {
 }
 
 void ArtifactView::OnEnable() {
-    BaseUi::OnEnable();
+    Panel<BaseUi>::OnEnable();
     ReShowNextFrame();
 }
 

@@ -15,6 +15,7 @@
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
 #include "kit/framework/BaseUi.h"
+#include "kit/framework/OpenPanels.h"
 
 namespace platform {
 class Button;
@@ -31,7 +32,7 @@ class BaseSkill;
 
 class ArtifactItem;
 
-class ArtifactView : public BaseUi {
+class ArtifactView : public Panel<BaseUi> {
     WK_CLASS_NAME(ArtifactView)
 
 public:

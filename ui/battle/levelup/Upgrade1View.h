@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "kit/framework/OpenPanels.h"
 
 namespace platform {
 class Text;
@@ -23,7 +24,7 @@ namespace game {
 
 class BackClick;
 
-class Upgrade1View : public platform::Component {
+class Upgrade1View : public Panel<platform::Component> {
     WK_CLASS_NAME(Upgrade1View)
 
 public:

@@ -17,6 +17,7 @@
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
+#include "kit/framework/OpenPanels.h"
 
 namespace platform {
 class Text;
@@ -25,7 +26,7 @@ class Button;
 
 namespace game {
 
-class RewardView : public platform::Component {
+class RewardView : public Panel<platform::Component> {
     WK_CLASS_NAME(RewardView)
 
 public:
