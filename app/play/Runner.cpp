@@ -187,6 +187,18 @@ public:
 private:
     enum class Phase { Boot, Menu, Battle, Result, Done };
 
+    // The steps of a run, in order.
+    bool AcceptConfig();
+    bool OpenLog();
+    void EnterProfileFolder();
+    void LogProfileGrowth();
+    void PlayInEngine();
+    bool StartGame();
+    void PlayFrames();
+    void StopLoggingProfileGrowth();
+    void LeaveProfileFolder();
+    [[nodiscard]] int ExitCode() const;
+
     void Observe();
     void OnMenu();
     void OnBattle();
@@ -203,6 +215,12 @@ private:
     const PlayConfig& _config;
     std::unique_ptr<platform::Engine> _engine;
     std::unique_ptr<Bot> _bot;
+    std::ofstream _log;
+    std::string _oldRoot;  // the data folder before the run
+    std::filesystem::path _dataDir;
+    bool _ownDataDir = false;  // a fresh folder, removed after the run
+    data::ListenerList<data::RoleRecord>::Id _cardListener = 0;
+    data::ListenerList<data::SkillRecord>::Id _artifactListener = 0;
     PlayResult _result;
     Phase _phase = Phase::Boot;
     size_t _stageIndex = 0;
@@ -225,105 +243,138 @@ private:
     int _printedWave = 0;
 };
 
+// A run: check the request, open the log, give the game its profile folder, play, then leave the process
+// as it was found.
 PlayResult Runner::Run() {
     _result.bot = _config.bot;
     _result.seed = _config.seed;
+    if (!AcceptConfig() || !OpenLog()) return _result;
+    EnterProfileFolder();
+    ResetProcessState();
+    LogProfileGrowth();
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    PlayInEngine();
+    _result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    StopLoggingProfileGrowth();
+    ResetProcessState();
+    EventLog::SetSink({});
+    _log.close();
+    LeaveProfileFolder();
+    _result.exitCode = ExitCode();
+    return _result;
+}
+
+// A bot of the name asked for and a stage to play; false with the error otherwise.
+bool Runner::AcceptConfig() {
     _bot = MakeBot(_config.bot, static_cast<uint64_t>(_config.seed));
     if (!_bot) {
         _result.error = "no bot named " + _config.bot;
-        return _result;
+        return false;
     }
     if (_config.stages.empty()) {
         _result.error = "no stage to play";
-        return _result;
+        return false;
     }
+    return true;
+}
 
-    // The event log.
-    std::ofstream logFile;
-    if (!_config.logFile.empty()) {
-        logFile.open(_config.logFile, std::ios::binary | std::ios::trunc);
-        if (!logFile) {
-            _result.error = "cannot write the log " + _config.logFile;
-            return _result;
-        }
-        EventLog::SetSink([&logFile](const std::string& line) { logFile << line << '\n'; });
+bool Runner::OpenLog() {
+    if (_config.logFile.empty()) return true;
+    _log.open(_config.logFile, std::ios::binary | std::ios::trunc);
+    if (!_log) {
+        _result.error = "cannot write the log " + _config.logFile;
+        return false;
     }
+    EventLog::SetSink([this](const std::string& line) { _log << line << '\n'; });
+    return true;
+}
 
-    // The profile's folder.
-    const std::string oldRoot = Utils::RootPath();
-    std::filesystem::path dataDir = _config.dataDir;
-    const bool ownDir = dataDir.empty();
-    if (ownDir) dataDir = FreshDataDir(_config.seed);
-    std::filesystem::create_directories(dataDir);
-    Utils::SetRootPath(dataDir.string());
+void Runner::EnterProfileFolder() {
+    _oldRoot = Utils::RootPath();
+    _dataDir = _config.dataDir;
+    _ownDataDir = _dataDir.empty();
+    if (_ownDataDir) _dataDir = FreshDataDir(_config.seed);
+    std::filesystem::create_directories(_dataDir);
+    Utils::SetRootPath(_dataDir.string());
+}
 
-    ResetProcessState();
-    auto cards = data::DataMgr::addCardCallback.Add([this](const data::RoleRecord& record) {
+void Runner::LeaveProfileFolder() {
+    Utils::SetRootPath(_oldRoot);
+    if (_ownDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+}
+
+// Cards and artifacts the profile gains go into the event log.
+void Runner::LogProfileGrowth() {
+    _cardListener = data::DataMgr::addCardCallback.Add([this](const data::RoleRecord& record) {
         const BottomView* bar = BottomView::GetMe();
         if (EventLog::Enabled())
             EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin : 0}});
     });
-    auto treasures = data::DataMgr::addTreasureCallback.Add([](const data::SkillRecord& record) {
+    _artifactListener = data::DataMgr::addTreasureCallback.Add([](const data::SkillRecord& record) {
         if (EventLog::Enabled()) EventLog::Emit("artifact", {{"id", record ? record->id : ""}});
     });
+}
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    {
-        platform::BackendConfig backendConfig;
-        backendConfig.window = {_config.windowWidth, _config.windowHeight};
-        std::unique_ptr<platform::Backend> backend;
+void Runner::StopLoggingProfileGrowth() {
+    data::DataMgr::addCardCallback.Remove(_cardListener);
+    data::DataMgr::addTreasureCallback.Remove(_artifactListener);
+}
+
+void Runner::PlayInEngine() {
+    platform::BackendConfig backendConfig;
+    backendConfig.window = {_config.windowWidth, _config.windowHeight};
+    const bool window = !_config.headless && platform::DisplayAvailable();
+    // Without a display the engine is built on the headless backend but not opened: the error says why.
+    _engine = std::make_unique<platform::Engine>(window ? platform::MakeSdlBackend() : platform::MakeHeadlessBackend(),
+                                                 backendConfig);
+    if (StartGame()) PlayFrames();
+    _result.frames = _engine->frameCount();
+    _result.simSeconds = _engine->time();
+    _engine.reset();
+}
+
+bool Runner::StartGame() {
+    if (!_config.headless && !platform::DisplayAvailable()) {
+        _result.error = "no display found; run with --headless to play without a window";
+        return false;
+    }
+    if (!_engine->Open()) {
+        _result.error = "the window could not be opened; try --headless";
+        return false;
+    }
+    if (!_config.headless) _engine->timeScale = std::max(0.1f, _config.speed);
+    app::RegisterContent();
+    app::BootOptions().seed = _config.seed;
+    app::BootOptions().firstScene = "Main";
+    EventLog::Emit("run", {{"bot", _config.bot}, {"seed", _config.seed}});
+    _engine->scenes().LoadScene("Boot");
+    return true;
+}
+
+// Frame after frame, each followed by a look at the screen, until the run is over.
+void Runner::PlayFrames() {
+    while (_phase != Phase::Done) {
         if (_config.headless)
-            backend = platform::MakeHeadlessBackend();
-        else if (platform::DisplayAvailable())
-            backend = platform::MakeSdlBackend();
+            _engine->Step(FrameSeconds);
         else
-            backend = platform::MakeHeadlessBackend();  // not opened: the error below says why
-        _engine = std::make_unique<platform::Engine>(std::move(backend), backendConfig);
-        if (!_config.headless && !platform::DisplayAvailable()) {
-            _result.error = "no display found; run with --headless to play without a window";
-        } else if (!_engine->Open()) {
-            _result.error = "the window could not be opened; try --headless";
-        } else {
-            if (!_config.headless) _engine->timeScale = std::max(0.1f, _config.speed);
-            app::RegisterContent();
-            app::BootOptions().seed = _config.seed;
-            app::BootOptions().firstScene = "Main";
-            EventLog::Emit("run", {{"bot", _config.bot}, {"seed", _config.seed}});
-            _engine->scenes().LoadScene("Boot");
-            while (_phase != Phase::Done) {
-                if (_config.headless)
-                    _engine->Step(FrameSeconds);
-                else
-                    _engine->RunFrame();
-                if (_engine->QuitRequested()) Fail("the window was closed");
-                if (_phase != Phase::Done) Observe();
-            }
-        }
-        _result.frames = _engine->frameCount();
-        _result.simSeconds = _engine->time();
-        _engine.reset();
+            _engine->RunFrame();
+        if (_engine->QuitRequested()) Fail("the window was closed");
+        if (_phase != Phase::Done) Observe();
     }
-    _result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
 
-    data::DataMgr::addCardCallback.Remove(cards);
-    data::DataMgr::addTreasureCallback.Remove(treasures);
-    ResetProcessState();
-    EventLog::SetSink({});
-    Utils::SetRootPath(oldRoot);
-    if (ownDir) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-    }
-
-    if (_result.error.empty()) {
-        const bool lost = std::any_of(_result.stages.begin(), _result.stages.end(), [](const StageResult& s) {
-            return s.outcome == StageResult::Outcome::Loss || s.outcome == StageResult::Outcome::Error;
-        });
-        _result.exitCode = lost ? 3 : 0;
-    } else {
-        _result.exitCode = 1;
-    }
-    return _result;
+// 0 when every stage was won (or stopped as asked), 3 when one was lost, 1 for an error.
+int Runner::ExitCode() const {
+    if (!_result.error.empty()) return 1;
+    const bool lost = std::any_of(_result.stages.begin(), _result.stages.end(), [](const StageResult& s) {
+        return s.outcome == StageResult::Outcome::Loss || s.outcome == StageResult::Outcome::Error;
+    });
+    return lost ? 3 : 0;
 }
 
 void Runner::Fail(const std::string& message) {
