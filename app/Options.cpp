@@ -25,11 +25,20 @@ int ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene, "First scene after boot (default Main)");
     AddWindowSessionOptions(cli);  // --screenshot-on-signal, --event-log
 
+    // The program's options may also follow a subcommand: what a subcommand does not know goes to the program.
+    // A subcommand's own --seed, --data-dir or --headless writes the same field after the program's, so the
+    // one given after the subcommand wins.
+    cli.fallthrough();
+    const char* programOptions = "The program's options (--assets, --window, --advert, ...) may come before or after "
+                                 "the subcommand.";
+
     auto* profile = cli.add_subcommand("profile", "Look into or reset the saved profile");
+    profile->footer(programOptions);
     profile->add_option("verb", out.verb, "show | new")->required()->check(CLI::IsMember({"show", "new"}));
     profile->add_option("--data-dir", out.dataDir, "Folder of the save files");
 
     auto* play = cli.add_subcommand("play", "Let a bot play a stage (or the whole adventure)");
+    play->footer(programOptions);
     play->add_option("--stage", out.stage, "Stage id (default sl_1)");
     play->add_flag("--all", out.all, "Play the adventure's stages in order, carrying the profile");
     play->add_option("--seed", out.seed, "Seed of the game and of the bot (default 1)");
@@ -44,6 +53,7 @@ int ParseOptions(int argc, char** argv, Options& out) {
     play->add_option("--stop-after", out.stopAfter, "Stop once N waves have ended (exit 0)")->check(CLI::NonNegativeNumber);
 
     auto* balance = cli.add_subcommand("balance", "Play many seeds headless and report win rates per stage");
+    balance->footer(programOptions);
     balance->add_option("--stages", out.stages, "all, or stage ids separated by commas");
     balance->add_option("--seeds", out.seeds, "Seeds A..B (default 1..50)");
     balance->add_option("--bot", out.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
@@ -57,6 +67,10 @@ int ParseOptions(int argc, char** argv, Options& out) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
+    }
+    if (balance->parsed() && cli.count("--seed") > 0) {
+        std::fprintf(stderr, "wallkeeper balance: --seed is not used here; --seeds A..B picks the seeds\n");
+        return 2;
     }
     if (profile->parsed()) out.command = "profile";
     if (play->parsed()) out.command = "play";
