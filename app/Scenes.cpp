@@ -3,6 +3,8 @@
 #include "app/Pictures.h"
 #include "app/FightScene.h"
 #include "ui/battle/result/Register.h"
+#include "ui/menu/deck/Register.h"
+#include "ui/menu/mall/Register.h"
 #include "kit/Register.h"
 #include "kit/loading/LoadingView.h"
 #include "frame/ClassName.h"
@@ -54,6 +56,8 @@ void RegisterContent() {
     RegisterBoardTestScene();
     RegisterFightScene();
     RegisterResultPanels();
+    RegisterDeckPanels();
+    RegisterMallPanels();
 }
 
 }  // namespace game::app

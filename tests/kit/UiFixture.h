@@ -15,6 +15,8 @@
 #include "kit/Register.h"
 #include "kit/advert/AndroidCall.h"
 #include "kit/framework/BaseUi.h"
+#include "kit/framework/UiKit.h"
+#include "platform/ui/Text.h"
 #include "kit/loading/GuideView.h"
 #include "kit/loading/LoadingView.h"
 #include "kit/sound/MusicMgr.h"
@@ -58,6 +60,16 @@ protected:
         game::AndroidCall::ResetForNewEngine();
     }
     platform::HeadlessBackend& backend() { return static_cast<platform::HeadlessBackend&>(engine->backend()); }
+    // A short message with `text` is up under the interface root.
+    static bool TipShown(const std::string& text) {
+        platform::Transform* root = game::UiMgr::Root();
+        for (int i = 0; i < root->childCount(); ++i) {
+            platform::GameObject& child = root->GetChild(i)->gameObject();
+            if (child.name != "TipView" || child.IsDestroying()) continue;
+            if (const platform::Text* t = game::FirstText(child); t && t->text == text) return true;
+        }
+        return false;
+    }
     // Runs frames for about `seconds` of engine time.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

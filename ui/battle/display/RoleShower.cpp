@@ -255,16 +255,7 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
     if (!data) return;
     // 1. The record, the panel shown, no removal yet.
     roleData = data;
-    if (GameObject* panel = node.Get()) {
-        panel->SetActive(true);
-        std::vector<platform::Animator*> animators;
-        panel->GetComponentsInChildren<platform::Animator>(animators);
-        for (platform::Animator* a : animators) {
-            a->SetFloat("speed", 1);
-            a->Play("open", 0);
-        }
-        if (auto* close = panel->GetComponent<BackClick>()) close->CancelInvoke("CloseEnd");
-    }
+    OpenNode();
     if (platform::Button* remove = button.Get()) remove->gameObject().SetActive(false);
     // 2. A role of the player's side carrying this very record can be removed from here.
     if (const RoleMgr* mgr = RoleMgr::GetMe())
@@ -295,18 +286,40 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
         SetLabel(coinText, std::to_string(data->int_coin));
     }
     // 7. Card groups, 8. artifacts.
-    // The label's font has no tab: each tab shows as a wide gap.
-    std::string groups = ClassText(data->id);
-    for (size_t at = groups.find('\t'); at != std::string::npos; at = groups.find('\t', at))
-        groups.replace(at, 1, "    ");
-    SetLabel(classText, groups, UiPalette::PanelEdge());
+    ShowClassText(data->id);
     const std::string artifacts = ArtifactText(*data);
     SetLabel(artifactText, artifacts);
     if (platform::Text* label = artifactText.Get())
         if (GameObject* parent = label->gameObject().parentObject()) parent->SetActive(!artifacts.empty());
     // 9. The layout follows the new texts next frame.
-    StartCoroutine(RebuildNextFrame(Ref<RoleShower>(this)));
+    RebuildLater();
 }
+
+void RoleShower::OpenNode() {
+    GameObject* panel = node.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    std::vector<platform::Animator*> animators;
+    panel->GetComponentsInChildren<platform::Animator>(animators);
+    for (platform::Animator* a : animators) {
+        a->SetFloat("speed", 1);
+        a->Play("open", 0);
+    }
+    if (auto* close = panel->GetComponent<BackClick>()) close->CancelInvoke("CloseEnd");
+}
+
+std::string RoleShower::ClassLabel(const std::string& roleId) {
+    std::string groups = ClassText(roleId);
+    for (size_t at = groups.find('\t'); at != std::string::npos; at = groups.find('\t', at))
+        groups.replace(at, 1, "    ");
+    return groups;
+}
+
+void RoleShower::ShowClassText(const std::string& roleId) {
+    SetLabel(classText, ClassLabel(roleId), UiPalette::PanelEdge());
+}
+
+void RoleShower::RebuildLater() { StartCoroutine(RebuildNextFrame(Ref<RoleShower>(this))); }
 
 platform::Coroutine RoleShower::RebuildNextFrame(Ref<RoleShower> self) {
     co_await platform::NextFrame{};
@@ -336,6 +349,10 @@ void RoleShower::RegisterTemplates() {
 }
 
 RoleShower* RoleShower::Build(platform::Transform* parent) {
+    return BuildLayout(parent)->AddComponent<RoleShower>();
+}
+
+GameObject* RoleShower::BuildLayout(platform::Transform* parent) {
     RegisterTemplates();
     using platform::HAlign;
     using platform::VAlign;
@@ -400,8 +417,7 @@ RoleShower* RoleShower::Build(platform::Transform* parent) {
                                      Color::Rgb(0x1E1E1E));
     MakeButton(panel, "Close", "×", {64, 64}, {280, 410}, UiPalette::ButtonAlt());
     backdrop->gameObject().SetActive(false);
-
-    return root->AddComponent<RoleShower>();
+    return root;
 }
 
 }  // namespace game

@@ -84,6 +84,8 @@ public:
     [[nodiscard]] static std::string SkillText(const data::RoleData& data);
     // The card groups a role id belongs to, each followed by a tab.
     [[nodiscard]] static std::string ClassText(const std::string& roleId);
+    // ClassText as the panels' labels show it: their font has no tab, so each tab is a wide gap.
+    [[nodiscard]] static std::string ClassLabel(const std::string& roleId);
     // The descriptions of the player's wall's artifacts that concern a record.
     [[nodiscard]] static std::string ArtifactText(const data::RoleData& data);
     // What the description of a tag row reads for a record (believer tags show the faith still missing).
@@ -91,11 +93,22 @@ public:
 
     // Builds the panel under `parent` (the interface root) and registers the tag chip template.
     static RoleShower* Build(platform::Transform* parent);
+    // The panel's objects without a behaviour component (the menu's variant adds its own).
+    static platform::GameObject* BuildLayout(platform::Transform* parent);
     static void RegisterTemplates();
+
+protected:
+    // Shows the panel and starts its appearing animation.
+    void OpenNode();
+    // The tag chips of a record.
+    void ShowTags(const data::RoleData& data);
+    // The card groups of a role id in `classText`.
+    void ShowClassText(const std::string& roleId);
+    // Rebuilds the panel's layout one frame later, after the texts changed.
+    void RebuildLater();
 
 private:
     static platform::Coroutine RebuildNextFrame(platform::Ref<RoleShower> self);
-    void ShowTags(const data::RoleData& data);
 };
 
 // Whether an artifact concerns a role: one without `link_num` never does; otherwise when `link_num` names

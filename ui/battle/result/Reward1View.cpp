@@ -11,7 +11,7 @@
 #include "platform/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/battle/result/CardTile.h"
+#include "ui/battle/result/CardView.h"
 #include "ui/battle/result/WinView.h"
 #include "kit/framework/UiKit.h"
 
@@ -116,16 +116,16 @@ void Reward1View::Deal() {
     GameObject* holder = roleContent.Get();
     int angle = FirstDealAngle(static_cast<int>(_roles.size()));
     for (const auto& [id, k] : _roles) {
-        const bool isNew = CardTile::IsNewCard(id);
+        const bool isNew = CardView::IsNewCard(id);
         if (profile) profile->AddCard(id, k);
         if (holder) {
-            CardTile* tile = CardTile::Build(&holder->transform(), "Card");
+            CardView* tile = CardView::Build(&holder->transform(), "Card");
             AddOpenAnimation(tile->gameObject());
             tile->Init(id, k);
             tile->ShowNew(isNew);
             platform::DoLocalMove(tile->transform(), DealPosition(angle), kDealSeconds);
             auto role = data::DataMgr::GetRoleData(id, -1);
-            if (platform::Image* face = tile->face.Get()) face->color = RareTint(role ? role->int_rare : 0);
+            if (platform::Image* face = tile->rareImage.Get()) face->color = RareTint(role ? role->int_rare : 0);
             _tiles.emplace_back(tile);
         }
         angle += kStep;
@@ -136,7 +136,7 @@ void Reward1View::Deal() {
 }
 
 void Reward1View::OnReward2(const std::string&) {
-    for (CardTile* tile : Tiles()) tile->SetCount(2 * tile->count());
+    for (CardView* tile : Tiles()) tile->SetCount(2 * tile->count());
     GrantRoles();
 }
 
@@ -151,10 +151,10 @@ void Reward1View::OnDestroy() {
     }
 }
 
-std::vector<CardTile*> Reward1View::Tiles() const {
-    std::vector<CardTile*> out;
+std::vector<CardView*> Reward1View::Tiles() const {
+    std::vector<CardView*> out;
     for (const auto& ref : _tiles)
-        if (CardTile* tile = ref.Get()) out.push_back(tile);
+        if (CardView* tile = ref.Get()) out.push_back(tile);
     return out;
 }
 

@@ -17,7 +17,7 @@ class Animator;
 
 namespace game {
 
-class CardTile;
+class CardView;
 
 class Reward1View : public RewardView {
     WK_CLASS_NAME(Reward1View)
@@ -47,7 +47,7 @@ public:
     // The tint of a dealt card's face by its role's rarity.
     [[nodiscard]] static platform::Color RareTint(int rare);
     // The dealt tiles, in order.
-    [[nodiscard]] std::vector<CardTile*> Tiles() const;
+    [[nodiscard]] std::vector<CardView*> Tiles() const;
     // The cards have been dealt.
     [[nodiscard]] bool dealt() const { return _dealt; }
 
@@ -57,7 +57,7 @@ public:
 private:
     static platform::Coroutine ChestSequence(platform::Ref<Reward1View> self);
     void Deal();
-    std::vector<platform::Ref<CardTile>> _tiles;
+    std::vector<platform::Ref<CardView>> _tiles;
     bool _pending = false;
     bool _dealt = false;
 };

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/battle/result/CardTile.h"
+#include "ui/battle/result/CardView.h"
 #include "ui/battle/result/WinView.h"
 #include "kit/advert/AndroidCall.h"
 #include "kit/framework/BackClick.h"
@@ -162,10 +162,10 @@ void RewardView::Reward(const data::OrderedMap<int, std::string>& cards) {
     data::GameData* profile = Profile();
     int index = 0;
     for (const auto& [slot, id] : cards) {
-        const bool isNew = CardTile::IsNewCard(id);
+        const bool isNew = CardView::IsNewCard(id);
         if (profile) profile->AddCard(id, 1);
         if (!holder) continue;
-        CardTile* tile = CardTile::Build(&holder->transform(), "Card", TileGridPosition(index++));
+        CardView* tile = CardView::Build(&holder->transform(), "Card", TileGridPosition(index++));
         tile->Init(id, 1);
         tile->ShowNew(isNew);
     }

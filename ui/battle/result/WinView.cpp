@@ -15,7 +15,7 @@
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
 #include "ui/battle/BottomView.h"
-#include "ui/battle/result/CardTile.h"
+#include "ui/battle/result/CardView.h"
 #include "kit/advert/AndroidCall.h"
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"

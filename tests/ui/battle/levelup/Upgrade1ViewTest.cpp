@@ -54,16 +54,6 @@ protected:
         tables.reset();
     }
     static std::string Text(const Upgrade1View::Label& label) { return label ? label->text : "<none>"; }
-    // A short message with `text` is up under the interface root.
-    static bool TipShown(const std::string& text) {
-        platform::Transform* root = game::UiMgr::Root();
-        for (int i = 0; i < root->childCount(); ++i) {
-            platform::GameObject& child = root->GetChild(i)->gameObject();
-            if (child.name != "TipView" || child.IsDestroying()) continue;
-            if (const platform::Text* t = game::FirstText(child); t && t->text == text) return true;
-        }
-        return false;
-    }
     std::unique_ptr<game::data::test::TableDir> tables;
     game::BottomView* bar = nullptr;
 };

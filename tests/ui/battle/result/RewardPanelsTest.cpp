@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/battle/BottomView.h"
-#include "ui/battle/result/CardTile.h"
+#include "ui/battle/result/CardView.h"
 #include "ui/battle/result/ContinueView.h"
 #include "ui/battle/result/Register.h"
 #include "ui/battle/result/Reward1View.h"
@@ -84,11 +84,11 @@ protected:
         return label->gameObject().parentObject()->activeSelf();
     }
     // The live tiles under a panel's card content, in order.
-    static std::vector<game::CardTile*> Tiles(const platform::Ref<platform::GameObject>& content) {
-        std::vector<game::CardTile*> out;
+    static std::vector<game::CardView*> Tiles(const platform::Ref<platform::GameObject>& content) {
+        std::vector<game::CardView*> out;
         for (const auto& child : content->children())
             if (!child->IsDestroying())
-                if (auto* tile = child->GetComponent<game::CardTile>()) out.push_back(tile);
+                if (auto* tile = child->GetComponent<game::CardView>()) out.push_back(tile);
         return out;
     }
     int Copies(const std::string& id) {
@@ -185,7 +185,7 @@ TEST_P(ChestTest, AChestGrantsItsStageRewardAndTheDoubleGrantsItAgain) {
     }
     EXPECT_EQ(view->_roles, drawn);
     for (const auto& [id, n] : drawn) EXPECT_EQ(Copies(id), 2 * n) << id;
-    for (game::CardTile* tile : Tiles(view->roleContent)) EXPECT_EQ(tile->count(), 2 * *drawn.Get(tile->roleId()));
+    for (game::CardView* tile : Tiles(view->roleContent)) EXPECT_EQ(tile->count(), 2 * *drawn.Get(tile->roleId()));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ChestTest,
                          ::testing::Values(ChestCase{RewardView::StageChest, 30, 0, false},
@@ -257,7 +257,7 @@ TEST_F(RewardPanelsTest, ADialoguesCardsComeThroughTheRewardPanel) {
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[0]->roleId(), "r1");
     EXPECT_EQ(tiles[0]->countText->text, "X1");
-    EXPECT_TRUE(tiles[0]->newObj->activeSelf());
+    EXPECT_TRUE(tiles[0]->newText->activeSelf());
     Frames(1);
     EXPECT_TRUE(guideRef);  // the dialogue waits for the panel
     panel->button->onClick.Invoke();
@@ -293,8 +293,8 @@ TEST_F(RewardPanelsTest, TheChestDealsFiveCardsAroundItselfByRarity) {
         const platform::Vec3 at = tiles[i]->transform().localPosition;
         EXPECT_NEAR(at.x, std::cos(a) * 252.0, 0.01);
         EXPECT_NEAR(at.y, std::sin(a) * 252.0, 0.01);
-        EXPECT_EQ(tiles[i]->face->color, colours[i]);
-        EXPECT_TRUE(tiles[i]->newObj->activeSelf());
+        EXPECT_EQ(tiles[i]->rareImage->color, colours[i]);
+        EXPECT_TRUE(tiles[i]->newText->activeSelf());
     }
     EXPECT_EQ(tiles[4]->countText->text, "X2");
     EXPECT_EQ(Copies("r6"), 2);
