@@ -2,6 +2,7 @@
 #include "app/BoardTestScene.h"
 #include "app/Pictures.h"
 #include "app/FightScene.h"
+#include "app/MenuPanelsScene.h"
 #include "ui/battle/result/Register.h"
 #include "ui/menu/deck/Register.h"
 #include "ui/menu/mall/Register.h"
@@ -58,6 +59,7 @@ void RegisterContent() {
     RegisterResultPanels();
     RegisterDeckPanels();
     RegisterMallPanels();
+    RegisterMenuPanelsScenes();
 }
 
 }  // namespace game::app

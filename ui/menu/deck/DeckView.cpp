@@ -121,6 +121,7 @@ void DeckView::Init() {
         } else {
             break;
         }
+    if (GameObject* title = Child(gameObject(), "Scroll/Content/OtherTitle")) title->SetActive(!others.empty());
     size_t j = 0;
     for (const auto& ref : otherRows) {
         GameObject* row = ref.Get();
@@ -138,11 +139,14 @@ void DeckView::Init() {
 
 GameObject* DeckView::BuildRow(platform::Transform* parent) {
     GameObject* row = MakeRect(parent, "Row", kRowSize, {0, 0});
-    // Tiles hang from the row's top edge, so the row can grow downwards to show a group's cards.
-    row->GetComponent<platform::UiRect>()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, kRowSize);
     const float step = kRowSize.x / DeckRules::kRowLength;
-    for (int place = 0; place < DeckRules::kRowLength; ++place)
-        DeckItemView::Build(&row->transform(), {step * (static_cast<float>(place) - 1.5f), -kRowSize.y / 2}, nullptr);
+    for (int place = 0; place < DeckRules::kRowLength; ++place) {
+        const platform::Vec2 at{step * (static_cast<float>(place) - 1.5f), -kRowSize.y / 2};
+        DeckItemView* item = DeckItemView::Build(&row->transform(), at, nullptr);
+        // Tiles hang from the row's top edge, so the row can grow downwards to show a group's cards.
+        auto* rect = item->GetComponent<platform::UiRect>();
+        rect->Place({0.5f, 1}, {0.5f, 0.5f}, at, rect->sizeDelta());
+    }
     return row;
 }
 

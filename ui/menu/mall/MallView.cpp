@@ -217,7 +217,7 @@ std::string PriceText(const data::MallData* config) {
 void BuildRow(platform::Transform* parent, const char* key, float y) {
     using platform::HAlign;
     const auto config = data::DataMgr::GetMallData(key);
-    platform::Image* row = MakeImage(parent, key, {680, 150}, {0, y}, UiPalette::Panel());
+    platform::Image* row = MakeImage(parent, key, {680, 150}, {0, y}, platform::Color::Rgb(0x3A4862));
     platform::Transform* t = &row->transform();
     MakeText(t, "Name", config ? config->string_name : key, {300, 50}, {-170, 40}, 32, UiPalette::Title(), HAlign::Left);
     MakeText(t, "Num", "", {110, 40}, {40, -35}, 26, UiPalette::Body());
