@@ -80,11 +80,8 @@ data::RoleRecord CardView::Init(const std::string& id, int count) {
         // A plain bar has no picture to cut: its width follows the fill.
         fill->rectTransform().Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {kBarWidth * fill->fillAmount, kBarHeight});
     }
-    cardCount = count;
-    if (platform::Text* t = countText.Get()) {
-        t->text = "X" + std::to_string(count);
-        t->gameObject().SetActive(count > 0);
-    }
+    SetCount(count);
+    if (platform::Text* t = countText.Get()) t->gameObject().SetActive(count > 0);
     if (platform::Button* b = button.Get()) b->interactable = false;
     return roleData;
 }
@@ -92,7 +89,8 @@ data::RoleRecord CardView::Init(const std::string& id, int count) {
 void CardView::SetCount(int n) {
     cardCount = n;
     if (platform::Text* t = countText.Get()) {
-        t->text = "X" + std::to_string(n);
+        t->text = "X";
+        t->text += std::to_string(n);
         t->gameObject().SetActive(true);
     }
 }

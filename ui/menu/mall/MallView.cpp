@@ -122,9 +122,9 @@ void MallView::Init() {
 
 void MallView::InitMallCount(GameObject* row) {
     if (!row) return;
-    data::MallItemData* item = Item(row->name);
     const auto config = data::DataMgr::GetMallData(row->name);
-    if (!item || !config) return;
+    data::MallItemData* item = config ? Item(row->name) : nullptr;
+    if (!item) return;
     SetText(Child(row, "Num"), MallRules::CountLabel(*config, *item));
 }
 
@@ -137,8 +137,8 @@ void MallView::OnShow(const std::string& key) {
 void MallView::OnBuy(const std::string& key) {
     const auto config = data::DataMgr::GetMallData(key);
     data::GameData* profile = MenuProfile();
-    data::MallItemData* item = Item(key);
-    if (!config || !profile || !item) return;
+    data::MallItemData* item = config ? Item(key) : nullptr;
+    if (!profile || !item) return;
     const auto refusal = MallRules::Pay(*config, *item, *profile, clock());
     if (refusal != MallRules::Refusal::None) {
         TipView::CreateTipNoClass(MallRules::Tip(refusal));
@@ -170,8 +170,8 @@ void MallView::Reward(const data::MallData& config, data::MallItemData& item, bo
 
 void MallView::AdCallback() {
     const auto config = data::DataMgr::GetMallData(MallRules::kChest);
-    data::MallItemData* item = Item(MallRules::kChest);
-    if (config && item) Reward(*config, *item, true);
+    data::MallItemData* item = config ? Item(MallRules::kChest) : nullptr;
+    if (item) Reward(*config, *item, true);
 }
 
 void MallView::UpdateTime() {
@@ -192,8 +192,8 @@ void MallView::UpdateTime() {
 
 bool MallView::FreeChestAvailable() {
     const auto config = data::DataMgr::GetMallData(MallRules::kChest);
-    data::MallItemData* item = Item(MallRules::kChest);
-    return config && item && MallRules::FreeChestAvailable(*config, *item, clock());
+    data::MallItemData* item = config ? Item(MallRules::kChest) : nullptr;
+    return item && MallRules::FreeChestAvailable(*config, *item, clock());
 }
 
 // ---- template -------------------------------------------------------------------------------------------------
