@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profile/PvpBoards.h"
 #include "frame/ClassName.h"
 #include "frame/ILoop.h"
 #include "frame/MonoSingleton.h"
@@ -48,7 +49,7 @@ public:
     std::shared_ptr<data::GameData> GameData;
     std::shared_ptr<data::ArenaData> arenaData;
     std::shared_ptr<data::SettingData> settings;
-    std::map<int, std::vector<std::shared_ptr<data::PvpData>>> pvpMap;
+    data::PvpBoards pvpMap;  // read when first needed
 
     std::vector<LoopCallback> loops;
     std::vector<TickCallback> loops01;
@@ -60,7 +61,7 @@ public:
     bool Loop_01() override;
     bool Loop_1() override;
 
-    // Profile, settings and arena boards.
+    // Profile and settings; arena boards (LoadPvp reads them now, otherwise the first use does).
     void Load();
     std::shared_ptr<data::GameData> New();
     void Save();

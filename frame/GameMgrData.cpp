@@ -1,4 +1,5 @@
-// GameMgr's persistence: the tables at start-up, then the profile, the settings and the arena boards.
+// GameMgr's persistence: the tables at start-up, then the profile and the settings; the arena boards
+// when first needed.
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "data/profile/ProfileStore.h"
@@ -9,7 +10,8 @@ namespace game {
 void GameMgr::LoadTables() { data::JsonDataMgr::LoadResources(); }
 
 void GameMgr::Load() {
-    data::ProfileStore::Load(GameData, settings, pvpMap);
+    data::ProfileStore::Load(GameData, settings);
+    pvpMap.Reset();
     ConnectCatalog();
 }
 
@@ -37,10 +39,12 @@ void GameMgr::Save() {
     if (GameData) data::ProfileStore::Save(*GameData);
 }
 
-void GameMgr::LoadPvp() { pvpMap = data::ProfileStore::LoadPvp(); }
+void GameMgr::LoadPvp() { pvpMap.Reload(); }
 
 void GameMgr::SavePvp(int key, const std::shared_ptr<data::PvpData>& data) {
-    if (data) data::ProfileStore::SavePvp(key, *data);
+    if (!data) return;
+    (void)pvpMap.Get();  // the boards on offer stay those from before this session's own
+    data::ProfileStore::SavePvp(key, *data);
 }
 
 }  // namespace game
