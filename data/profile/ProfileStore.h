@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "data/profile/GameData.h"
+#include "data/profile/PvpBoards.h"
 #include "data/profile/PvpData.h"
 #include "data/profile/SettingData.h"
 
 namespace game::data {
-
-// Arena level -> the snapshots available as opponents at that level.
-using PvpMap = std::map<int, std::vector<std::shared_ptr<PvpData>>>;
 
 class ProfileStore {
 public:

@@ -1,5 +1,7 @@
 #include "data/profile/PvpBoards.h"
 
+#include "data/profile/ProfileStore.h"
+
 namespace game::data {
 
 PvpMap& PvpBoards::Get() {

@@ -5,11 +5,17 @@
 // most sessions never enter an arena, so GameMgr holds them through this. Whatever writes a snapshot
 // asks for the boards first, so the boards on offer are always those that were on the disk before the
 // session wrote any, as when they were read at start-up.
+#include <map>
+#include <memory>
 #include <optional>
-
-#include "data/profile/ProfileStore.h"
+#include <vector>
 
 namespace game::data {
+
+class PvpData;
+
+// Arena level -> the snapshots available as opponents at that level.
+using PvpMap = std::map<int, std::vector<std::shared_ptr<PvpData>>>;
 
 class PvpBoards {
 public:
