@@ -17,6 +17,7 @@
 #include "board/MapController.h"
 #include "board/RangeOffsets.h"
 #include "data/profile/GameData.h"
+#include "data/profile/PvpBoards.h"
 #include "data/records/ArenaData.h"
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
@@ -296,8 +297,9 @@ void Scene::PlacePvpBoard() {
     rolesPvp.clear();
     GameMgr* mgr = GameMgr::Existing();
     const int arenaLevel = mgr && mgr->arenaData ? mgr->arenaData->int_level : 0;
-    const auto boards = mgr ? mgr->pvpMap.find(arenaLevel) : std::map<int, std::vector<std::shared_ptr<data::PvpData>>>::iterator{};
-    if (!mgr || boards == mgr->pvpMap.end() || boards->second.empty()) {
+    data::PvpMap* pvpMap = mgr && mgr->pvpMap ? &mgr->pvpMap->Get() : nullptr;
+    const auto boards = pvpMap ? pvpMap->find(arenaLevel) : data::PvpMap::iterator{};
+    if (!pvpMap || boards == pvpMap->end() || boards->second.empty()) {
         platform::Log::Warning("<color=yellow> no pvp data: " + std::to_string(arenaLevel) + "</color>");
         return;
     }

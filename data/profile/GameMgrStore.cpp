@@ -1,8 +1,10 @@
-// GameMgr's persistence: the tables at start-up, then the profile, the settings and the arena boards.
+// GameMgr's persistence: the tables at start-up, then the profile and the settings; the arena boards
+// when first needed.
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "data/profile/GameData.h"
 #include "data/profile/ProfileStore.h"
+#include "data/profile/PvpBoards.h"
 #include "frame/GameMgr.h"
 
 namespace game::data {
@@ -15,7 +17,8 @@ public:
     void LoadTables() override { JsonDataMgr::LoadResources(); }
 
     void Load(GameMgr& mgr) override {
-        ProfileStore::Load(mgr.GameData, mgr.settings, mgr.pvpMap);
+        ProfileStore::Load(mgr.GameData, mgr.settings);
+        mgr.pvpMap = std::make_shared<PvpBoards>();
         ConnectCatalog();
     }
 
@@ -25,9 +28,16 @@ public:
         if (mgr.GameData) ProfileStore::Save(*mgr.GameData);
     }
 
-    void LoadPvp(GameMgr& mgr) override { mgr.pvpMap = ProfileStore::LoadPvp(); }
+    void LoadPvp(GameMgr& mgr) override {
+        if (!mgr.pvpMap) mgr.pvpMap = std::make_shared<PvpBoards>();
+        mgr.pvpMap->Reload();
+    }
 
-    void SavePvp(int key, const PvpData& data) override { ProfileStore::SavePvp(key, data); }
+    void SavePvp(GameMgr& mgr, int key, const PvpData& data) override {
+        // The boards on offer stay those from before this session's own.
+        if (mgr.pvpMap) (void)mgr.pvpMap->Get();
+        ProfileStore::SavePvp(key, data);
+    }
 
 private:
     // The catalog reads the player's cards and deck through these hooks.
