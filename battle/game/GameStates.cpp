@@ -12,6 +12,7 @@
 #include "board/CellView.h"
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
+#include "data/records/TagWords.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
@@ -30,8 +31,7 @@ using skill::ESkillTrigger;
 
 namespace {
 
-constexpr const char* TagNeutral = "neutral";
-constexpr const char* TagTrain = "train";
+using Tags = data::TagWords;
 
 void PlayMusic(const char* name) {
     if (MusicMgr* music = MusicMgr::Existing()) music->PlayMusic(name);
@@ -160,7 +160,7 @@ void GameMove::Begin(float t) {
             --slots;
             moved.push_back(mine[i]);
             mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (hero->HasTag(TagNeutral)) {
+        } else if (hero->HasTag(Tags::Neutral)) {
             EraseRecord(deck, hero->data);
             wild.push_back(mine[i]);
             mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
@@ -188,7 +188,7 @@ void GameMove::Begin(float t) {
         if (carrier != mine.end()) {
             Hero* hero = carrier->Get();
             const Vector2Int from = hero->cell;
-            const Vector2Int c = hero->HasTag(TagNeutral) ? hero->GetNeutralCell(moved) : Hero::GetRandomCell(moved);
+            const Vector2Int c = hero->HasTag(Tags::Neutral) ? hero->GetNeutralCell(moved) : Hero::GetRandomCell(moved);
             if (c.x < 0) continue;  // the record stays in the deck and may be drawn again
             moved.push_back(*carrier);
             BattleWaits::SetMoveTarget(*hero, PlayerView(c), PlayerView(from));
@@ -351,7 +351,7 @@ int RoundStart::FillPlayer() {
         for (const auto& record : deck) {
             if (!record || !record->map_tag) continue;
             const bool train = std::any_of(record->map_tag->begin(), record->map_tag->end(),
-                                           [](const auto& e) { return e.second == TagTrain; });
+                                           [](const auto& e) { return e.second == Tags::Train; });
             if (!train || Carries(mgr->blues, record)) continue;
             if (Hero* hero = Hero::Create(record, Camp::Blue, Hero::NoCell)) {
                 BattleWaits::Enter(*hero, PlayerView(hero->cell));
@@ -374,7 +374,7 @@ int RoundStart::FillOpponent() {
         for (const auto& record : spare) {
             if (!record || !record->map_tag) continue;
             const bool train = std::any_of(record->map_tag->begin(), record->map_tag->end(),
-                                           [](const auto& e) { return e.second == TagTrain; });
+                                           [](const auto& e) { return e.second == Tags::Train; });
             if (!train) continue;
             // The opponent's newcomers stand on its own side: a free cell of its board level.
             std::vector<Vector2Int> cells;

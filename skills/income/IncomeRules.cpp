@@ -8,6 +8,7 @@
 #include "battle/round/AttackRoles.h"
 #include "state/GameStateController.h"
 #include "data/records/RoleData.h"
+#include "data/records/TagWords.h"
 #include "roles/Hero.h"
 #include "skills/framework/RoleLink.h"
 #include "skills/framework/SkillController.h"
@@ -23,7 +24,7 @@ bool HasTag(const data::RoleData& record, const std::string& value) {
 
 bool CanShowOrPay(const Hero* owner) {
     if (!RoleLink::Exists(owner) || owner->isDead || !owner->data) return false;
-    return !HasTag(*owner->data, TagNeutral) && !HasTag(*owner->data, TagEnvironment);
+    return !HasTag(*owner->data, data::TagWords::Neutral) && !HasTag(*owner->data, data::TagWords::Environment);
 }
 
 bool IsProduceStart() {
