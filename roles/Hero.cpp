@@ -157,14 +157,7 @@ void Hero::ApplyTagRecord(const std::string& tag) {
     if (!skillId) return;
     if (tagData->string_type == Tags::BelieverKind) {
         // One believer skill per role: a further believer tag re-dresses the one that is there.
-        skill::BaseSkill* existing = nullptr;
-        for (const auto& ref : s->skills) {
-            skill::BaseSkill* k = ref.Get();
-            if (SkillController::Exists(ref) && k->gameObject().name == Tags::BelieverKind && k->CanDeal()) {
-                existing = k;
-                break;
-            }
-        }
+        skill::BaseSkill* existing = s->GetClass({Tags::BelieverKind});
         auto record = SkillRecordOf(*skillId);
         if (!record) return;
         if (existing) {

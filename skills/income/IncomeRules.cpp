@@ -1,7 +1,5 @@
 #include "skills/income/IncomeRules.h"
 
-#include <array>
-#include <string_view>
 #include <typeinfo>
 
 #include "battle/game/GameStates.h"
@@ -34,8 +32,7 @@ bool IsProduceStart() {
 }
 
 BaseSkill* FindUsable(const SkillController* skills, const std::string& className) {
-    const std::array<std::string_view, 1> names = {className};
-    return AttackRoles::Find(skills, names, true);
+    return skills ? skills->GetClass({className}) : nullptr;
 }
 
 }  // namespace game::skill::IncomeRules

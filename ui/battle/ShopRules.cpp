@@ -40,13 +40,7 @@ skill::SkillController* PlayerWallSkills() {
 
 skill::BaseSkill* WallShopSkills::Find(const std::string& type) {
     const skill::SkillController* skills = PlayerWallSkills();
-    if (!skills || !skills->OwnerExists()) return nullptr;
-    // By index, re-reading the length: a CanDeal() may change the list. A skill's object bears its class name.
-    for (size_t i = 0; i < skills->skills.size(); ++i) {
-        skill::BaseSkill* s = skill::SkillController::Live(skills->skills[i]);
-        if (s && s->gameObject().name == type && s->CanDeal()) return s;
-    }
-    return nullptr;
+    return skills ? skills->GetClass({type}) : nullptr;
 }
 
 int WallShopSkills::Count(const std::string& type) {
