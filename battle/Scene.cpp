@@ -456,7 +456,9 @@ int Scene::ShowAttack() {
     if (const RoleMgr* mgr = Roles())
         for (const auto& ref : mgr->blues) {
             const Hero* hero = ref.Get();
-            if (!hero || !hero->data || hero->HasTag(data::TagWords::Neutral) || hero->HasTag(data::TagWords::Environment)) continue;
+            if (!hero || !hero->data || hero->HasTag(data::TagWords::Neutral) ||
+                hero->HasTag(data::TagWords::Environment))
+                continue;
             sum += hero->data->GetAttack();
         }
     SetText(attackText1, std::to_string(sum));

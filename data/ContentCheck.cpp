@@ -218,7 +218,8 @@ void CheckRoles(Problems& p, const Tables& t) {
         // Two fixed tags give a skill row of a fixed id.
         if (r.map_tag)
             for (const auto& [key, word] : *r.map_tag)
-                for (const auto& [tagWord, skillId] : {std::pair{TagWords::Vampire, "s2_2_1"}, std::pair{TagWords::BloodSlave, "s2_4_1"}})
+                for (const auto& [tagWord, skillId] : {std::pair{TagWords::Vampire, "s2_2_1"},
+                                                    std::pair{TagWords::BloodSlave, "s2_4_1"}})
                     if (word == tagWord && !t.skillIds.contains(skillId))
                         p.At(row, "map_tag[" + key + "] needs the SkillData row " + Quote(skillId) + " (the skill of its tag)");
     }

@@ -61,7 +61,8 @@ void 随机进化::Evolution() {
         if (!IsAlive(ref)) continue;
         const size_t pick = static_cast<size_t>(GameRandom::Range(0, static_cast<int>(candidates.size())));
         const data::RoleRecord candidate = candidates[pick];
-        if (IncomeRules::HasTag(*candidate, data::TagWords::Hero)) candidates.erase(candidates.begin() + static_cast<long>(pick));
+        if (IncomeRules::HasTag(*candidate, data::TagWords::Hero))
+            candidates.erase(candidates.begin() + static_cast<long>(pick));
         Hero* hero = SwapRole(ref.Get(), GetRoleData(candidate->id, ref.Get(), -1), Camp::Blue);
         if (hero) ForceState(*hero, RoleState::Idle);
     }

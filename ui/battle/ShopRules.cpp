@@ -73,7 +73,8 @@ int WallShopSkills::DestinyCopies() { return Count("命运卡牌"); }
 bool IsHeroTaken(const std::string& name, const std::vector<RoleRecord>& cards, const std::vector<RoleRecord>& dead) {
     const auto isHero = [&](const RoleRecord& r) {
         if (!r || r->string_name != name || !r->map_tag) return false;
-        return std::any_of(r->map_tag->begin(), r->map_tag->end(), [](const auto& e) { return e.second == data::TagWords::Hero; });
+        return std::any_of(r->map_tag->begin(), r->map_tag->end(),
+                           [](const auto& e) { return e.second == data::TagWords::Hero; });
     };
     return std::any_of(cards.begin(), cards.end(), isHero) || std::any_of(dead.begin(), dead.end(), isHero);
 }
