@@ -99,10 +99,43 @@ void Collider2D::OnEnable() { Physics2D::Add(*this); }
 void Collider2D::OnDisable() { Physics2D::Remove(*this); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (const GameObject* o = &gameObject(); o; o = o->parentObject())
-        for (Rigidbody2D* body : o->GetComponents<Rigidbody2D>())
-            if (body->enabled()) return body;
-    return nullptr;
+    const std::uint64_t state = Physics2D::BodyLookupState();
+    if (_bodyFoundAt == state) {
+        // Nothing that could put another body first has happened; the one found must still be usable.
+        if (!_body.Raw()) return nullptr;
+        if (Rigidbody2D* body = _body.Get(); body && body->enabled() && !body->IsDestroying()) return body;
+    }
+    Rigidbody2D* found = nullptr;
+    for (const GameObject* o = &gameObject(); o && !found; o = o->parentObject())
+        for (const auto& c : o->components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->enabled() && !body->IsComponentDestroying()) {
+                found = body;
+                break;
+            }
+    _body = found;
+    _bodyFoundAt = state;
+    return found;
+}
+
+const std::vector<Ref<Component>>& Collider2D::triggerHandlers() const {
+    Rigidbody2D* body = attachedRigidbody();
+    const GameObject* bodyObject = body && &body->gameObject() != &gameObject() ? &body->gameObject() : nullptr;
+    const bool same = _handlersGathered && _handlersSelfVersion == gameObject().componentsVersion() &&
+                      _handlersBody.Get() == body && _handlersBody.Raw() == body &&
+                      (!bodyObject || _handlersBodyVersion == bodyObject->componentsVersion());
+    if (same) return _handlers;
+    _handlers.clear();
+    auto gather = [&](const GameObject& o) {
+        for (const auto& c : o.components())
+            if (dynamic_cast<ITriggerHandler*>(c.get())) _handlers.emplace_back(c.get());
+    };
+    gather(gameObject());
+    if (bodyObject) gather(*bodyObject);
+    _handlersBody = body;
+    _handlersSelfVersion = gameObject().componentsVersion();
+    _handlersBodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
+    _handlersGathered = true;
+    return _handlers;
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const { return ShapeContains(Shape(), world); }

@@ -14,6 +14,7 @@
 // to overlap, OnTriggerStay2D each following frame, and OnTriggerExit2D when
 // they part, or when one of them is disabled or destroyed.
 #include <cstdint>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -48,8 +49,12 @@ public:
     Vec2 offset;
     bool isTrigger = false;
 
-    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr.
+    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr. The first
+    // enabled one going up, found once and found again when parents or bodies change.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+    // The components told of this collider's contacts: the trigger handlers of its object, then those of
+    // its body's object when that is another one (components being destroyed included; callers skip them).
+    [[nodiscard]] const std::vector<Ref<Component>>& triggerHandlers() const;
     [[nodiscard]] virtual WorldShape Shape() const = 0;
     [[nodiscard]] bool OverlapPoint(Vec2 world) const;
     [[nodiscard]] bool Overlaps(const Collider2D& other) const;
@@ -62,6 +67,15 @@ public:
 
 private:
     std::uint64_t _id = 0;
+    // The body as last found, and the lookup state it was found in (0: never looked up).
+    mutable Ref<Rigidbody2D> _body;
+    mutable std::uint64_t _bodyFoundAt = 0;
+    // The trigger handlers as last gathered, and the component lists they were gathered from.
+    mutable std::vector<Ref<Component>> _handlers;
+    mutable Ref<Rigidbody2D> _handlersBody;
+    mutable std::uint32_t _handlersSelfVersion = 0;
+    mutable std::uint32_t _handlersBodyVersion = 0;
+    mutable bool _handlersGathered = false;
 };
 
 class BoxCollider2D final : public Collider2D {
