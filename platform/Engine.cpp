@@ -222,7 +222,7 @@ void Engine::Sweep() {
             if (Component* c = ref.Get()) {
                 GameObject& owner = *c->_object;
                 std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-                ++owner._componentsVersion;
+                owner.Stamp();
             }
         for (auto& ref : objects) {
             GameObject* o = ref.Get();

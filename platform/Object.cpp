@@ -282,7 +282,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, FrameWork work) {
     raw->_updates = work.update;
     raw->_lateUpdates = work.lateUpdate;
     _components.push_back(std::move(component));
-    ++_componentsVersion;
+    Stamp();
     if (Engine* engine = Engine::Instance()) engine->Register(raw);
     raw->Awake();
     if (!raw->_destroying && raw->isActiveAndEnabled()) {
@@ -296,7 +296,7 @@ bool GameObject::IsComponentDestroying(const Component* c) { return c->IsCompone
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     child->_parent = this;
     child->RefreshActiveInHierarchy();
-    ++_lookupVersion;
+    child->Stamp();
     if (index < 0 || index >= static_cast<int>(_children.size()))
         _children.push_back(std::move(child));
     else
@@ -310,7 +310,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
             _children.erase(it);
             owned->_parent = nullptr;
             owned->RefreshActiveInHierarchy();
-            ++_lookupVersion;
+            owned->Stamp();
             return owned;
         }
     return nullptr;
@@ -321,7 +321,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (enabled) ++GameObject::_lookupVersion;
+    if (enabled) _object->Stamp();
     if (_destroying) return;
     const bool active = _object->activeInHierarchy();
     if (enabled && active && !_enabledNotified) {

@@ -146,11 +146,11 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     [[nodiscard]] GameObject* parentObject() const { return _parent; }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    // Changes whenever a component is added to this object or freed from it.
-    [[nodiscard]] std::uint32_t componentsVersion() const { return _componentsVersion; }
-    // Changes whenever any object gets another parent or any component is switched on: a lookup through
-    // the parents that is remembered holds while this stays the same (and what it found is still enabled).
-    [[nodiscard]] static std::uint64_t lookupVersion() { return _lookupVersion; }
+    // When this object last got another parent, gained or lost a component, or had a component switched
+    // on: a tick of one clock that all objects share. A lookup remembered at tick T over some objects (a
+    // component found through the parents) holds while none of them has a later stamp.
+    [[nodiscard]] std::uint64_t changeStamp() const { return _changeStamp; }
+    [[nodiscard]] static std::uint64_t changeClock() { return _changeClock; }
 
 private:
     friend class Transform;
@@ -199,8 +199,9 @@ private:
     bool _activeInHierarchy = true;  // _activeSelf of this object and of every parent
     bool _destroying = false;
     bool _sceneRoot = false;  // the hidden holder of a scene's top-level objects
-    std::uint32_t _componentsVersion = 0;
-    static inline std::uint64_t _lookupVersion = 1;
+    std::uint64_t _changeStamp = 0;
+    static inline std::uint64_t _changeClock = 0;
+    void Stamp() { _changeStamp = ++_changeClock; }
 };
 
 // Behaviour attached to a GameObject. Override the hooks you need.

@@ -98,12 +98,20 @@ void Collider2D::OnEnable() { Physics2D::Add(*this); }
 
 void Collider2D::OnDisable() { Physics2D::Remove(*this); }
 
+namespace {
+// Whether nothing changed on `object` or any parent from tick `at` of the objects' change clock on.
+bool ChainUnchangedSince(const GameObject& object, std::uint64_t at) {
+    for (const GameObject* o = &object; o; o = o->parentObject())
+        if (o->changeStamp() >= at) return false;
+    return true;
+}
+}  // namespace
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    const std::uint64_t state = Physics2D::BodyLookupState();
-    if (_bodyFoundAt == state) {
-        // Nothing that could put another body first has happened; the one found must still be usable.
+    if (_bodyFoundAt != 0 && ChainUnchangedSince(gameObject(), _bodyFoundAt)) {
+        // No body was added or switched on and no parent changed: the one found must only still be usable.
         if (!_body.Raw()) return nullptr;
-        if (Rigidbody2D* body = _body.Get(); body && body->enabled() && !body->IsDestroying()) return body;
+        if (Rigidbody2D* body = _body.Get(); body && body->enabled() && !body->IsComponentDestroying()) return body;
     }
     Rigidbody2D* found = nullptr;
     for (const GameObject* o = &gameObject(); o && !found; o = o->parentObject())
@@ -113,16 +121,16 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
                 break;
             }
     _body = found;
-    _bodyFoundAt = state;
+    _bodyFoundAt = GameObject::changeClock() + 1;  // the first tick still to come
     return found;
 }
 
 const std::vector<Ref<Component>>& Collider2D::triggerHandlers() const {
     Rigidbody2D* body = attachedRigidbody();
     const GameObject* bodyObject = body && &body->gameObject() != &gameObject() ? &body->gameObject() : nullptr;
-    const bool same = _handlersGathered && _handlersSelfVersion == gameObject().componentsVersion() &&
-                      _handlersBody.Get() == body && _handlersBody.Raw() == body &&
-                      (!bodyObject || _handlersBodyVersion == bodyObject->componentsVersion());
+    const bool same = _handlersGatheredAt != 0 && _handlersBody.Get() == body && _handlersBody.Raw() == body &&
+                      gameObject().changeStamp() < _handlersGatheredAt &&
+                      (!bodyObject || bodyObject->changeStamp() < _handlersGatheredAt);
     if (same) return _handlers;
     _handlers.clear();
     auto gather = [&](const GameObject& o) {
@@ -132,9 +140,7 @@ const std::vector<Ref<Component>>& Collider2D::triggerHandlers() const {
     gather(gameObject());
     if (bodyObject) gather(*bodyObject);
     _handlersBody = body;
-    _handlersSelfVersion = gameObject().componentsVersion();
-    _handlersBodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
-    _handlersGathered = true;
+    _handlersGatheredAt = GameObject::changeClock() + 1;
     return _handlers;
 }
 

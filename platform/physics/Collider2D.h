@@ -49,8 +49,8 @@ public:
     Vec2 offset;
     bool isTrigger = false;
 
-    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr. The first
-    // enabled one going up, found once and found again when parents or bodies change.
+    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr: the first enabled
+    // one going up, found once and found again after a change on its object or a parent.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
     // The components told of this collider's contacts: the trigger handlers of its object, then those of
     // its body's object when that is another one (components being destroyed included; callers skip them).
@@ -67,15 +67,13 @@ public:
 
 private:
     std::uint64_t _id = 0;
-    // The body as last found, and the lookup state it was found in (0: never looked up).
+    // The body as last found, and the first tick of the objects' change clock after it was (0: never).
     mutable Ref<Rigidbody2D> _body;
     mutable std::uint64_t _bodyFoundAt = 0;
-    // The trigger handlers as last gathered, and the component lists they were gathered from.
+    // The trigger handlers as last gathered, with the body they were gathered with, and when.
     mutable std::vector<Ref<Component>> _handlers;
     mutable Ref<Rigidbody2D> _handlersBody;
-    mutable std::uint32_t _handlersSelfVersion = 0;
-    mutable std::uint32_t _handlersBodyVersion = 0;
-    mutable bool _handlersGathered = false;
+    mutable std::uint64_t _handlersGatheredAt = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

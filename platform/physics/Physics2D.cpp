@@ -32,7 +32,8 @@ struct Event {
 struct Entry {
     Collider2D* collider;
     const Rigidbody2D* body;
-    bool moves;  // belongs to a body that is not Static
+    bool moves;    // belongs to a body that is not Static
+    bool trigger;  // the collider's isTrigger, as of this step
     WorldShape shape;
 };
 
@@ -45,13 +46,12 @@ struct World {
     // What one step works with, kept from frame to frame so that a step allocates nothing.
     std::vector<Entry> entries;         // by collider id
     std::vector<std::uint32_t> order;   // entries by the left edge of their bounds
+    std::vector<std::uint32_t> moving;  // the places in `order` of the entries that move
+    std::vector<std::uint32_t> nextMoving;  // per place in `order`: the first of `moving` after it
     std::vector<Key> touching;          // by key
     std::vector<ContactEntry> merged;   // the contacts after this step, by key
     std::vector<Event> exits, others;   // by key
 };
-
-// Bumped by every body added; with the objects' lookup version it tells colliders when to look again.
-std::uint64_t g_bodiesAdded = 0;
 
 World& State() {
     static World world;
@@ -163,9 +163,6 @@ void Physics2D::Add(Rigidbody2D& body) {
 
 void Physics2D::Remove(Rigidbody2D& body) { std::erase(State().bodies, &body); }
 
-void Physics2D::NoteBodyAdded() { ++g_bodiesAdded; }
-
-std::uint64_t Physics2D::BodyLookupState() { return GameObject::lookupVersion() + g_bodiesAdded; }
 
 std::vector<Collider2D*> Physics2D::colliders() {
     std::vector<Collider2D*> out;
@@ -204,7 +201,7 @@ void Physics2D::Step(float dt) {
         if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         const Rigidbody2D* body = c->attachedRigidbody();
         if (body && !body->simulated) continue;
-        entries.push_back({c, body, body && body->bodyType != Rigidbody2D::BodyType::Static, c->Shape()});
+        entries.push_back({c, body, body && body->bodyType != Rigidbody2D::BodyType::Static, c->isTrigger, c->Shape()});
     }
     // Sweep along x: only boxes whose x ranges meet are compared. Equal edges keep the id order.
     auto& order = w.order;
@@ -214,17 +211,38 @@ void Physics2D::Step(float dt) {
         const float ax = entries[a].shape.minX, bx = entries[b].shape.minX;
         return ax < bx || (!(bx < ax) && a < b);
     });
+    // Two still things never meet: after a still entry only the moving ones are looked at.
+    auto& moving = w.moving;
+    auto& nextMoving = w.nextMoving;
+    moving.clear();
+    nextMoving.resize(order.size());
+    for (size_t i = order.size(); i-- > 0;) {
+        nextMoving[i] = static_cast<std::uint32_t>(moving.size());
+        if (entries[order[i]].moves) moving.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::reverse(moving.begin(), moving.end());
+    for (auto& n : nextMoving) n = static_cast<std::uint32_t>(moving.size()) - n;
     auto& touching = w.touching;
     touching.clear();
+    auto test = [&](const Entry& a, const Entry& b) {
+        if (!a.trigger && !b.trigger) return;
+        if (a.body && a.body == b.body) return;  // parts of one body
+        if (ShapesOverlap(a.shape, b.shape)) touching.push_back(KeyOf(*a.collider, *b.collider));
+    };
     for (size_t i = 0; i < order.size(); ++i) {
         const Entry& a = entries[order[i]];
-        for (size_t j = i + 1; j < order.size(); ++j) {
-            const Entry& b = entries[order[j]];
-            if (b.shape.minX > a.shape.maxX) break;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.moves && !b.moves) continue;  // two still things never meet
-            if (a.body && a.body == b.body) continue;  // parts of one body
-            if (ShapesOverlap(a.shape, b.shape)) touching.push_back(KeyOf(*a.collider, *b.collider));
+        if (a.moves) {
+            for (size_t j = i + 1; j < order.size(); ++j) {
+                const Entry& b = entries[order[j]];
+                if (b.shape.minX > a.shape.maxX) break;
+                test(a, b);
+            }
+        } else {
+            for (size_t m = nextMoving[i]; m < moving.size(); ++m) {
+                const Entry& b = entries[order[moving[m]]];
+                if (b.shape.minX > a.shape.maxX) break;
+                test(a, b);
+            }
         }
     }
     std::sort(touching.begin(), touching.end());

@@ -9,7 +9,6 @@
 // that implements ITriggerHandler is told, components being destroyed
 // excepted. Calls happen in the colliders' creation order, so a replayed game
 // sees the same contacts in the same order.
-#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,9 +30,6 @@ public:
     [[nodiscard]] static std::vector<Collider2D*> colliders();
     // Whether the two colliders are in contact now (as of the last step).
     [[nodiscard]] static bool InContact(const Collider2D& a, const Collider2D& b);
-    // Changes whenever a collider's body could be another one: a parent changed, a component was switched
-    // on, a body was added.
-    [[nodiscard]] static std::uint64_t BodyLookupState();
 
 private:
     friend class Collider2D;
@@ -42,7 +38,6 @@ private:
     static void Remove(Collider2D& collider);
     static void Add(Rigidbody2D& body);
     static void Remove(Rigidbody2D& body);
-    static void NoteBodyAdded();
     static void EnsureKeeper();
 };
 

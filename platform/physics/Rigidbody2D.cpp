@@ -14,8 +14,6 @@ void Rigidbody2D::Integrate(float dt) {
     if (angularVelocity != 0) transform().localEulerAngles.z += angularVelocity * dt;
 }
 
-void Rigidbody2D::Awake() { Physics2D::NoteBodyAdded(); }
-
 void Rigidbody2D::OnEnable() { Physics2D::Add(*this); }
 
 void Rigidbody2D::OnDisable() { Physics2D::Remove(*this); }

@@ -22,7 +22,6 @@ public:
     // Moves the object by the velocity over dt seconds.
     void Integrate(float dt);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     [[nodiscard]] std::string ClassName() const override { return "Rigidbody2D"; }
