@@ -145,6 +145,7 @@ void Engine::MarkDestroy(GameObject* object) {
     struct Marker {
         static void Mark(GameObject& o) {
             o._destroying = true;
+            o.Stamp();
             for (auto& child : o._children) Mark(*child);
         }
     };
@@ -156,6 +157,7 @@ void Engine::MarkDestroy(GameObject* object) {
 void Engine::MarkDestroy(Component* component) {
     if (!component || component->_destroying) return;
     component->_destroying = true;
+    component->_object->Stamp();
     _doomedComponents.emplace_back(component);
 }
 

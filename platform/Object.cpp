@@ -230,6 +230,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 void GameObject::SetActiveFlag(bool active) {
     _activeSelf = active;
+    Stamp();
     RefreshActiveInHierarchy();
 }
 
@@ -321,7 +322,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (enabled) _object->Stamp();
+    _object->Stamp();
     if (_destroying) return;
     const bool active = _object->activeInHierarchy();
     if (enabled && active && !_enabledNotified) {

@@ -146,9 +146,11 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     [[nodiscard]] GameObject* parentObject() const { return _parent; }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    // When this object last got another parent, gained or lost a component, or had a component switched
-    // on: a tick of one clock that all objects share. A lookup remembered at tick T over some objects (a
-    // component found through the parents) holds while none of them has a later stamp.
+    // When this object last got another parent, gained or lost a component, had a component switched on
+    // or off, changed its active flag or was marked for destruction (itself, or one of its components): a
+    // tick of one clock that all objects share. A lookup remembered at tick T over some objects (a
+    // component found through the parents) holds while none of them has a later stamp; while the clock
+    // itself stands, no object anywhere changed in any of these ways.
     [[nodiscard]] std::uint64_t changeStamp() const { return _changeStamp; }
     [[nodiscard]] static std::uint64_t changeClock() { return _changeClock; }
 
