@@ -189,21 +189,22 @@ void Engine::Sweep() {
     if (_sweeping) return;
     _sweeping = true;
     while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
-        auto objects = std::move(_doomedObjects);
-        auto components = std::move(_doomedComponents);
-        _doomedObjects.clear();
-        _doomedComponents.clear();
-
-        std::vector<Component*> doomed;
-        std::vector<WeakLife> lives;
+        // Lists kept from sweep to sweep, swapped so that both sides keep their room (a sweep never
+        // runs inside another).
+        std::vector<Ref<GameObject>>& objects = _roundObjects;
+        std::vector<Ref<Component>>& components = _roundComponents;
+        objects.clear();
+        components.clear();
+        objects.swap(_doomedObjects);
+        components.swap(_doomedComponents);
+        std::vector<Component*>& doomed = _sweepComponents;
+        std::vector<WeakLife>& lives = _sweepLives;
+        doomed.clear();
+        lives.clear();
         for (auto& ref : components)
             if (Component* c = ref.Get()) doomed.push_back(c);
-        std::vector<GameObject*> roots;
         for (auto& ref : objects)
-            if (GameObject* o = ref.Get()) {
-                roots.push_back(o);
-                CollectTree(o, doomed, lives);
-            }
+            if (GameObject* o = ref.Get()) CollectTree(o, doomed, lives);
         // Destruction calls may destroy more; those are handled in the next round of this loop.
         for (size_t i = 0; i < doomed.size(); ++i) NotifyDestroy(doomed[i]);
         for (Component* c : doomed) {

@@ -106,6 +106,10 @@ private:
     std::vector<Ref<GameObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     bool _sweeping = false;
+    std::vector<Ref<GameObject>> _roundObjects;      // what one sweep round frees
+    std::vector<Ref<Component>> _roundComponents;
+    std::vector<Component*> _sweepComponents;  // what one sweep round notifies
+    std::vector<WeakLife> _sweepLives;         // the objects of that round
 
     float _deltaTime = 0;
     double _time = 0;

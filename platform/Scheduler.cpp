@@ -115,7 +115,8 @@ void Scheduler::Tick(float dt) {
     const std::uint64_t frame = CurrentFrame();
     const double now = Now();
 
-    std::vector<Entry*> due;
+    std::vector<Entry*>& due = _due;
+    due.clear();
     for (const auto& e : _entries) {
         if (e->removed) continue;
         if (!IsAlive(e->owner)) {

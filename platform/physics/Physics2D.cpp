@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/ScratchStack.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -73,26 +73,14 @@ std::vector<ContactEntry>::iterator FindContact(World& w, const Key& key) {
     return it != w.contacts.end() && it->first == key ? it : w.contacts.end();
 }
 
-// Handler lists being called, one per depth of nested calls (a handler may end other contacts).
-// (A deque: a deeper call adding a buffer leaves the outer ones where they are.)
-std::deque<std::vector<Ref<Component>>>& TellBuffers() {
-    static std::deque<std::vector<Ref<Component>>> buffers;
-    return buffers;
-}
-size_t g_tellDepth = 0;
-
 // Runs the trigger handlers on `self`'s object (and its body's object) about `other`.
 void Tell(Collider2D& self, Collider2D& other, Call call) {
-    auto& buffers = TellBuffers();
-    if (buffers.size() <= g_tellDepth) buffers.resize(g_tellDepth + 1);
+    static ScratchStack<Ref<Component>> snapshots;
     // The handlers present now are told, even if the calls change the list.
-    std::vector<Ref<Component>>& targets = buffers[g_tellDepth];
+    const auto lease = snapshots.Take();
+    std::vector<Ref<Component>>& targets = *lease;
     const auto& handlers = self.triggerHandlers();
     targets.assign(handlers.begin(), handlers.end());
-    ++g_tellDepth;
-    struct Leave {
-        ~Leave() { --g_tellDepth; }
-    } leave;
     const Ref<Collider2D> otherRef(&other);
     for (size_t i = 0; i < targets.size(); ++i) {
         Component* c = targets[i].Get();
