@@ -124,6 +124,9 @@ void Engine::Register(Component* component) {
 }
 
 void Engine::StartPending() {
+    // Those left waiting can only start after a change of some object (a component made, switched on,
+    // shown or marked for destruction stamps its object): until then there is nothing to look at.
+    if (_unstartedLookedAt != 0 && GameObject::changeClock() < _unstartedLookedAt) return;
     // Index walk: components created inside Start are started in the same pass. Those still waiting
     // (inactive or disabled) close up at the front of the list, in their order; those being destroyed leave it.
     size_t waiting = 0;
@@ -138,6 +141,7 @@ void Engine::StartPending() {
         c->Start();
     }
     _unstarted.resize(waiting);
+    _unstartedLookedAt = GameObject::changeClock() + 1;
 }
 
 void Engine::MarkDestroy(GameObject* object) {

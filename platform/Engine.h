@@ -13,6 +13,7 @@
 //   8. draw: the scene is drawn through the backend
 //
 // The headless backend makes every frame exactly 1/60 s; a window uses real time.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +104,7 @@ private:
     std::vector<Component*> _updaters;
     std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _unstarted;    // not started yet, in creation order
+    std::uint64_t _unstartedLookedAt = 0;  // first tick of the objects' change clock after the last look
     std::vector<Ref<GameObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     bool _sweeping = false;
