@@ -1,7 +1,6 @@
 #include "battle/Scene.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -19,6 +18,8 @@
 #include "data/profile/GameData.h"
 #include "data/profile/PvpBoards.h"
 #include "data/records/ArenaData.h"
+#include "data/records/TableText.h"
+#include "data/records/TagWords.h"
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/GameStateMgr.h"
@@ -51,17 +52,6 @@ constexpr const char* MessageBoxPath = "Prefabs/Ui/MessageBox2";
 constexpr const char* PvpFirstWave = "s2_1_1";
 constexpr int VisibleIcons = 5;
 
-// An integer written in a table text; 0 when the text is not one.
-int ParseInt(const std::string* text) {
-    if (!text) return 0;
-    int value = 0;
-    const char* begin = text->data();
-    const char* end = begin + text->size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() ? value : 0;
-}
-
 // The wave number: the third "_"-separated part of a wave id.
 int WaveNumber(const std::string& id) {
     const auto first = id.find('_');
@@ -69,7 +59,7 @@ int WaveNumber(const std::string& id) {
     const auto second = id.find('_', first + 1);
     if (second == std::string::npos) return 0;
     const std::string part = id.substr(second + 1, id.find('_', second + 1) - second - 1);
-    return ParseInt(&part);
+    return data::TableText::Int(part).value_or(0);
 }
 
 // The cell views of the children of a named object of the scene.
@@ -278,8 +268,8 @@ void Scene::PlaceTableEnemies() {
     if (!wave->map_enemy) return;
     for (const auto& [slot, id] : *wave->map_enemy) {
         if (id.empty()) continue;
-        const int count = ParseInt(wave->map_num ? wave->map_num->Get(slot) : nullptr);
-        const int level = ParseInt(wave->map_level ? wave->map_level->Get(slot) : nullptr);
+        const int count = data::TableText::IntAt(wave->map_num, slot).value_or(0);
+        const int level = data::TableText::IntAt(wave->map_level, slot).value_or(0);
         for (int i = 0; i < count; ++i) {
             if (board->maps.empty()) return;  // more enemies than cells: the rest of the wave stays away
             const int pick = GameRandom::Range(0, static_cast<int>(board->maps.size()));
@@ -468,7 +458,9 @@ int Scene::ShowAttack() {
     if (const RoleMgr* mgr = Roles())
         for (const auto& ref : mgr->blues) {
             const Hero* hero = ref.Get();
-            if (!hero || !hero->data || hero->HasTag("neutral") || hero->HasTag("environment")) continue;
+            if (!hero || !hero->data || hero->HasTag(data::TagWords::Neutral) ||
+                hero->HasTag(data::TagWords::Environment))
+                continue;
             sum += hero->data->GetAttack();
         }
     SetText(attackText1, std::to_string(sum));
@@ -621,9 +613,9 @@ int EnemyIcon::Strength(const data::SceneData& d) {
     for (const auto& [slot, id] : *d.map_enemy) {
         const std::string* level = d.map_level->Get(slot);
         if (!level || id.empty()) continue;
-        auto enemy = data::DataMgr::GetEnemyData(id, ParseInt(level));
+        auto enemy = data::DataMgr::GetEnemyData(id, data::TableText::Int(*level).value_or(0));
         if (!enemy) continue;
-        strength += enemy->GetAttackAndHealth() * ParseInt(d.map_num ? d.map_num->Get(slot) : nullptr);
+        strength += enemy->GetAttackAndHealth() * data::TableText::IntAt(d.map_num, slot).value_or(0);
     }
     return strength;
 }

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +11,7 @@
 
 #include "data/DataMgr.h"
 #include "data/TableJson.h"
+#include "data/records/TableText.h"
 #include "platform/Assets.h"
 
 // Contents
@@ -96,35 +96,6 @@ std::string RowLabel(const Context& c) {
 // 2. Value conversion
 // ---------------------------------------------------------------------------
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// An integer written as text: optional sign, digits, surrounding blanks allowed.
-std::optional<int64_t> ParseIntegerText(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloatText(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(value);
-}
-
 // The text of a scalar: a string as is, a number as written.
 std::string ScalarText(const Json& v) {
     if (v.is_string()) return std::string(v.GetString());
@@ -153,7 +124,7 @@ void Convert(int& out, const Json& v, const Context& c) {
     } else if (v.is_number_integer()) {
         out = CheckedInt(v.GetSigned(), v, c);
     } else if (v.is_string()) {
-        const auto parsed = ParseIntegerText(v.GetString());
+        const auto parsed = TableText::Integer(v.GetString());
         if (!parsed) Fail(c, "expected an integer, got " + Shorten(v));
         out = CheckedInt(*parsed, v, c);
     } else {
@@ -167,7 +138,7 @@ void Convert(float& out, const Json& v, const Context& c) {
         if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(c, "number out of range: " + Shorten(v));
         out = static_cast<float>(d);
     } else if (v.is_string()) {
-        const auto parsed = ParseFloatText(v.GetString());
+        const auto parsed = TableText::Float(v.GetString());
         if (!parsed) Fail(c, "expected a number, got " + Shorten(v));
         out = *parsed;
     } else {
@@ -196,9 +167,9 @@ void Convert(skill::ESkillTrigger& out, const Json& v, const Context& c) {
                                                                     : v.GetSigned());
     } else if (v.is_string()) {
         const std::string_view text = v.GetString();
-        trigger = skill::SkillTriggerFromName(Trim(text));
+        trigger = skill::SkillTriggerFromName(TableText::Trim(text));
         if (!trigger)
-            if (const auto number = ParseIntegerText(text)) trigger = skill::SkillTriggerFromInt(*number);
+            if (const auto number = TableText::Integer(text)) trigger = skill::SkillTriggerFromInt(*number);
     }
     if (!trigger) Fail(c, "expected a trigger name or number, got " + Shorten(v));
     out = *trigger;
@@ -223,7 +194,7 @@ void Convert(Vector2Int& out, const Json& v, const Context& c) {
 
 // Map keys are property names parsed as the key type.
 void ConvertKey(int& out, std::string_view key, const Context& c) {
-    const auto parsed = ParseIntegerText(key);
+    const auto parsed = TableText::Integer(key);
     if (!parsed) Fail(c, "map key \"" + std::string(key) + "\" is not an integer");
     out = CheckedInt(*parsed, [&] { return nlohmann::json(std::string(key)).dump(); }, c);
 }

@@ -6,6 +6,7 @@
 #include "board/BoardShapes.h"
 #include "board/RangeOffsets.h"
 #include "data/DataMgr.h"
+#include "data/records/TagWords.h"
 #include "frame/GameRandom.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -32,13 +33,7 @@ using skill::SkillController;
 
 namespace {
 
-constexpr const char* TagBuilding = "building";
-constexpr const char* TagEnvironment = "environment";
-constexpr const char* TagNeutral = "neutral";
-constexpr const char* TagUpgrade = "upgrade";
-constexpr const char* TagVampire = "vampire";
-constexpr const char* TagBloodSlave = "blood slave";
-constexpr const char* BelieverTagType = "信徒标签";
+using Tags = data::TagWords;
 
 bool HasValue(const data::TableMap<std::string, std::string>& tags, const std::string& value) {
     if (!tags) return false;
@@ -125,7 +120,7 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
         s->attackSkill = s->Create(SkillController::MakeRecord("攻击", ESkillTrigger::All));
         s->hitSkill = s->Create(SkillController::MakeRecord("被击", ESkillTrigger::All));
         s->Create(SkillController::MakeRecord("收益", ESkillTrigger::Coin));
-        if (c == Camp::Blue && HasTag(TagUpgrade)) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
+        if (c == Camp::Blue && HasTag(Tags::Upgrade)) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
 
         if (d->map_skill)
             for (const auto& [slot, id] : *d->map_skill) {
@@ -139,13 +134,13 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
     if (RoleHooks::views.showBars) RoleHooks::views.showBars(*this);
 
     if (SkillController* s = skill.Get()) {
-        if (HasTag(TagVampire))
+        if (HasTag(Tags::Vampire))
             if (auto record = SkillRecordOf("s2_2_1")) s->Create(record);
-        if (HasTag(TagBloodSlave))
+        if (HasTag(Tags::BloodSlave))
             if (auto record = SkillRecordOf("s2_4_1")) s->Create(record);
     }
-    ShowTagIcon(TagNeutral, HasTag(TagNeutral));
-    ShowTagIcon(TagEnvironment, HasTag(TagEnvironment));
+    ShowTagIcon(Tags::Neutral, HasTag(Tags::Neutral));
+    ShowTagIcon(Tags::Environment, HasTag(Tags::Environment));
 
     if (d->map_tag) {
         // A copy: a tag skill's Init may change the role's tags.
@@ -160,16 +155,9 @@ void Hero::ApplyTagRecord(const std::string& tag) {
     if (!s || !tagData || !tagData->skill_num || tagData->skill_num->empty()) return;
     const std::string* skillId = tagData->skill_num->Get(1);
     if (!skillId) return;
-    if (tagData->string_type == BelieverTagType) {
+    if (tagData->string_type == Tags::BelieverKind) {
         // One believer skill per role: a further believer tag re-dresses the one that is there.
-        skill::BaseSkill* existing = nullptr;
-        for (const auto& ref : s->skills) {
-            skill::BaseSkill* k = ref.Get();
-            if (SkillController::Exists(ref) && k->gameObject().name == BelieverTagType && k->CanDeal()) {
-                existing = k;
-                break;
-            }
-        }
+        skill::BaseSkill* existing = s->GetClass({Tags::BelieverKind});
         auto record = SkillRecordOf(*skillId);
         if (!record) return;
         if (existing) {
@@ -186,7 +174,7 @@ void Hero::ApplyTagRecord(const std::string& tag) {
 
 bool Hero::CanMove() const {
     if (!data || !data->map_tag) return false;
-    return !HasValue(data->map_tag, TagBuilding) && !HasValue(data->map_tag, TagEnvironment);
+    return !HasValue(data->map_tag, Tags::Building) && !HasValue(data->map_tag, Tags::Environment);
 }
 
 bool Hero::HasTag(const std::string& value) const { return data && HasValue(data->map_tag, value); }
@@ -288,9 +276,9 @@ void Hero::AddTag(const std::string& k, const std::string& t) {
     if (!data->map_tag) data->map_tag.emplace();
     if (data->map_tag->contains(k) || HasValue(data->map_tag, t)) return;
     data->map_tag->insert_or_assign(k, t);
-    if (t == TagNeutral || t == TagEnvironment) {
+    if (t == Tags::Neutral || t == Tags::Environment) {
         ShowTagIcon(t, true);
-    } else if (t == TagUpgrade) {
+    } else if (t == Tags::Upgrade) {
         if (SkillController* s = skill.Get()) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
     } else {
         ApplyTagRecord(t);
@@ -303,7 +291,7 @@ void Hero::RemoveTag(const std::string& k) {
     if (!value) return;
     const std::string removed = *value;
     data->map_tag->erase(k);
-    if (removed == TagNeutral || removed == TagEnvironment) ShowTagIcon(removed, false);
+    if (removed == Tags::Neutral || removed == Tags::Environment) ShowTagIcon(removed, false);
 }
 
 void Hero::RemoveTag2(const std::string& v) {

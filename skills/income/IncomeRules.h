@@ -15,11 +15,6 @@ class BaseSkill;
 
 namespace game::skill::IncomeRules {
 
-inline constexpr const char* TagNeutral = "neutral";
-inline constexpr const char* TagEnvironment = "environment";
-inline constexpr const char* TagUpgrade = "upgrade";
-inline constexpr const char* TagHero = "hero";
-
 // Whether the record carries a tag with this value.
 [[nodiscard]] bool HasTag(const data::RoleData& record, const std::string& value);
 // The owner exists, lives and is neither a neutral nor an environment role.

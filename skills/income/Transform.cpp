@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/records/RoleData.h"
+#include "data/records/TagWords.h"
 #include "frame/GameRandom.h"
 #include "roles/Hero.h"
 #include "roles/RoleHooks.h"
@@ -60,7 +61,8 @@ void 随机进化::Evolution() {
         if (!IsAlive(ref)) continue;
         const size_t pick = static_cast<size_t>(GameRandom::Range(0, static_cast<int>(candidates.size())));
         const data::RoleRecord candidate = candidates[pick];
-        if (IncomeRules::HasTag(*candidate, IncomeRules::TagHero)) candidates.erase(candidates.begin() + static_cast<long>(pick));
+        if (IncomeRules::HasTag(*candidate, data::TagWords::Hero))
+            candidates.erase(candidates.begin() + static_cast<long>(pick));
         Hero* hero = SwapRole(ref.Get(), GetRoleData(candidate->id, ref.Get(), -1), Camp::Blue);
         if (hero) ForceState(*hero, RoleState::Idle);
     }
@@ -79,7 +81,7 @@ bool 转职::CanDeal() {
     for (const auto& ref : RolesInRange(owner, GetRange())) {
         if (!ref || !ref->data) continue;
         const data::RoleData& d = *ref->data;
-        if (!IncomeRules::HasTag(d, tag) || IncomeRules::HasTag(d, IncomeRules::TagHero)) continue;
+        if (!IncomeRules::HasTag(d, tag) || IncomeRules::HasTag(d, data::TagWords::Hero)) continue;
         const int step = d.int_rare - owner->data->int_rare;
         if (step < 1 || step > 4) continue;
         if (Random(0, 1) < ParamFloat(step)) targets.push_back(ref);

@@ -1,9 +1,10 @@
 #include "ui/battle/display/RoleShower.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "battle/Scene.h"
+#include "data/records/TableText.h"
+#include "data/records/TagWords.h"
 #include "frame/Utils.h"
 #include "platform/Animator.h"
 #include "platform/Coroutine.h"
@@ -33,22 +34,11 @@ using platform::Ref;
 
 namespace {
 
-constexpr const char* BelieverTag = "信徒标签";
 constexpr const char* FaithMark = "%d%";
 constexpr const char* LinkAll = "all";
 
 constexpr Color Up() { return Color::Rgb(0x00FF00); }
 constexpr Color Down() { return Color::Rgb(0xFF0000); }
-
-int ParseInt(const std::string* text) {
-    if (!text) return 0;
-    int value = 0;
-    const char* begin = text->data();
-    const char* end = begin + text->size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() ? value : 0;
-}
 
 template <class K>
 bool Names(const data::TableMap<K, std::string>& list, const std::string& word) {
@@ -222,8 +212,8 @@ std::string RoleShower::ArtifactText(const data::RoleData& data) {
 
 std::string RoleShower::TagDescription(const data::TagData& tag, const data::RoleData& data) {
     std::string des = data::DataMgr::GetTransText(tag.string_des);
-    if (tag.string_type != BelieverTag) return des;
-    const std::string missing = std::to_string(ParseInt(tag.map_num ? tag.map_num->Get(2) : nullptr) - data.faith);
+    if (tag.string_type != data::TagWords::BelieverKind) return des;
+    const std::string missing = std::to_string(data::TableText::IntAt(tag.map_num, 2).value_or(0) - data.faith);
     const std::string mark = FaithMark;
     for (size_t at = des.find(mark); at != std::string::npos; at = des.find(mark, at + missing.size()))
         des.replace(at, mark.size(), missing);
