@@ -26,7 +26,8 @@ long long MallRules::Elapsed(data::MallItemData& item, Time now) {
     if (!item.date || item.date->empty()) item.date = kMinDate;
     const auto last = data::ParseInvariantTime(*item.date);
     const auto from = last ? *last : *data::ParseInvariantTime(kMinDate);
-    return std::chrono::duration_cast<std::chrono::seconds>(now - from).count();
+    // In whole seconds: the minimum date lies beyond the range of the clock's own ticks.
+    return (std::chrono::floor<std::chrono::seconds>(now) - from).count();
 }
 
 bool MallRules::CoolingDown(const data::MallData& config, data::MallItemData& item, Time now) {
