@@ -125,7 +125,7 @@ void MakeBar(platform::Transform* parent, const char* name, Vec2 at, float width
 }
 
 void BuildFight(platform::Scene&) {
-    RoleViews::Install();
+    RoleViews::Register();
     RegisterRoleTemplate();
     RegisterBulletTemplates();
     RegisterEnemyIconTemplate();
@@ -178,7 +178,6 @@ void BuildFight(platform::Scene&) {
     bar->nextButton = next;
     bar->levelButton = &level->gameObject();
     bar->goldLevelText = FirstText(level->gameObject());
-    bar->coin = StartCoins;
 
     // The battle display. The top strip, above the enemies' camp: the wave counter, the wave icons (the
     // next wave rightmost, its strength under it) and the enemies' total life with their attack. The
@@ -197,6 +196,7 @@ void BuildFight(platform::Scene&) {
     // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
     lives->transform().SetSiblingIndex(barObject->transform().GetSiblingIndex());
     Scene* scene = sceneObject->AddComponent<Scene>();
+    scene->run.SetCoin(StartCoins);
     scene->sceneCountText = waves;
     scene->enemyIconContent = strip;
     MakeBar(&top->transform(), "EnemyHp", {205, 14}, 200, Color::Rgb(0xC84B4B), scene->hp1Bar2, scene->hp2Bar2,

@@ -28,7 +28,6 @@
 #include "platform/ui/Text.h"
 #include "platform/view/Pointer.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/states/Death.h"
@@ -149,8 +148,6 @@ void ResetProcessState() {
     LoadingView::ResetForNewEngine();
     AndroidCall::isOpen = false;
     AndroidCall::ClearReceivers();
-    RoleHooks::Clear();
-    data::DataMgr::battle = {};
     BottomView::isNotClick = false;
     Guide1View::isGuide = false;
 }
@@ -261,12 +258,12 @@ PlayResult Runner::Run() {
     Utils::SetRootPath(dataDir.string());
 
     ResetProcessState();
-    auto cards = data::DataMgr::addCardCallback.Add([this](const data::RoleRecord& record) {
+    const platform::Connection cards = data::DataMgr::addCardCallback.Connect([this](const data::RoleRecord& record) {
         const BottomView* bar = BottomView::GetMe();
         if (EventLog::Enabled())
-            EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin : 0}});
+            EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin() : 0}});
     });
-    auto treasures = data::DataMgr::addTreasureCallback.Add([](const data::SkillRecord& record) {
+    const platform::Connection treasures = data::DataMgr::addTreasureCallback.Connect([](const data::SkillRecord& record) {
         if (EventLog::Enabled()) EventLog::Emit("artifact", {{"id", record ? record->id : ""}});
     });
 
@@ -308,8 +305,6 @@ PlayResult Runner::Run() {
     }
     _result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    data::DataMgr::addCardCallback.Remove(cards);
-    data::DataMgr::addTreasureCallback.Remove(treasures);
     ResetProcessState();
     EventLog::SetSink({});
     Utils::SetRootPath(oldRoot);
@@ -347,9 +342,9 @@ void Runner::Fail(const std::string& message) {
 
 void Runner::Observe() {
     const std::string scene = _engine->scenes().active().name();
-    if (const BottomView* bar = BottomView::GetMe(); bar && bar->coin != _lastCoin) {
-        _lastCoin = bar->coin;
-        EventLog::Emit("coins", {{"coins", bar->coin}});
+    if (const BottomView* bar = BottomView::GetMe(); bar && bar->coin() != _lastCoin) {
+        _lastCoin = bar->coin();
+        EventLog::Emit("coins", {{"coins", bar->coin()}});
     }
     if (scene == "Main") {
         if (_phase == Phase::Boot || _phase == Phase::Result) {
@@ -417,7 +412,7 @@ void Runner::CaptureWave() {
     const RoleMgr* mgr = RoleMgr::GetMe();
     _current.wave = _wave;
     if (bar) {
-        _current.coins = bar->coin;
+        _current.coins = bar->coin();
         _current.level = bar->GetMapLevel(Camp::Blue);
     }
     if (scene) _current.cards = static_cast<int>(scene->roles.size());
@@ -617,7 +612,7 @@ std::vector<Action> Runner::PauseActions(Situation& now) {
     const Scene* scene = Scene::GetMe();
     if (!bar || !scene) return actions;
 
-    now.coin = bar->coin;
+    now.coin = bar->coin();
     now.wave = scene->curScene ? scene->curScene->help_num2 : _wave + 1;
     now.maxWaves = _maxWaves;
     now.level = bar->GetMapLevel(Camp::Blue);

@@ -12,15 +12,14 @@
 #include "board/CellView.h"
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateIndex.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
-#include "ui/battle/BottomView.h"
 #include "kit/sound/MusicMgr.h"
 
 namespace game {
@@ -135,7 +134,7 @@ void GameMove::Begin(float t) {
     HeroList mine = mgr->blues;
     HeroList wild = mgr->neutrals;
     int slots = Scene::GetMapCount();
-    const int level = BottomView::MapLevelOf(Camp::Blue);
+    const int level = data::RunModel::CurrentLevel(Camp::Blue);
     scene->SetMap(level);
 
     // 2. Neutral roles that cannot move keep their place.
@@ -249,7 +248,7 @@ void GameMove::Begin(float t) {
     for (const auto& ref : moved)
         if (Hero* hero = ref.Get(); hero && hero->CanMove()) BattleWaits::ForceState(*hero, RoleState::Move);
     // 10.
-    if (BottomView* bar = BottomView::GetMe()) bar->ShowCount();
+    scene->run.CardsChanged();
     _useTime += exitTime + t;
 }
 
@@ -366,7 +365,7 @@ int RoundStart::FillOpponent() {
     Scene* scene = Scene::GetMe();
     RoleMgr* mgr = RoleMgr::GetMe();
     if (!scene || !mgr || scene->rolesPvp.empty()) return 0;
-    const int level = BottomView::MapLevelOf(Camp::Red);
+    const int level = data::RunModel::CurrentLevel(Camp::Red);
     const int free = BoardShapes::GetCellCount(level) - static_cast<int>(mgr->reds.size());
     int created = 0;
     for (int k = 0; k < free; ++k) {

@@ -1,5 +1,4 @@
 // GameMgr's persistence: the tables at start-up, then the profile, the settings and the arena boards.
-#include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "data/profile/GameData.h"
 #include "data/profile/ProfileStore.h"
@@ -14,10 +13,7 @@ public:
 
     void LoadTables() override { JsonDataMgr::LoadResources(); }
 
-    void Load(GameMgr& mgr) override {
-        ProfileStore::Load(mgr.GameData, mgr.settings, mgr.pvpMap);
-        ConnectCatalog();
-    }
+    void Load(GameMgr& mgr) override { ProfileStore::Load(mgr.GameData, mgr.settings, mgr.pvpMap); }
 
     std::shared_ptr<GameData> New(GameMgr& mgr) override { return ProfileStore::New(mgr.GameData); }
 
@@ -28,25 +24,6 @@ public:
     void LoadPvp(GameMgr& mgr) override { mgr.pvpMap = ProfileStore::LoadPvp(); }
 
     void SavePvp(int key, const PvpData& data) override { ProfileStore::SavePvp(key, data); }
-
-private:
-    // The catalog reads the player's cards and deck through these hooks.
-    static void ConnectCatalog() {
-        DataMgr::profile.cardLevel = [](const std::string& id) -> std::optional<int> {
-            GameMgr* mgr = GameMgr::Existing();
-            if (!mgr || !mgr->GameData || !mgr->GameData->cards) return std::nullopt;
-            const CardData* card = mgr->GameData->cards->Get(id);
-            return card ? std::optional<int>(card->level) : std::nullopt;
-        };
-        DataMgr::profile.currentDeck = []() -> std::vector<std::string> {
-            GameMgr* mgr = GameMgr::Existing();
-            if (!mgr || !mgr->GameData || !mgr->GameData->groups) return {};
-            const auto& groups = *mgr->GameData->groups;
-            const int index = mgr->GameData->curGroupId;
-            if (index < 0 || index >= static_cast<int>(groups.size())) return {};
-            return groups[static_cast<size_t>(index)];
-        };
-    }
 };
 
 // Installed before main() runs, so the first GameMgr finds it.

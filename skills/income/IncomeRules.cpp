@@ -1,16 +1,8 @@
 #include "skills/income/IncomeRules.h"
 
-#include <array>
-#include <string_view>
-#include <typeinfo>
-
-#include "battle/game/GameStates.h"
-#include "battle/round/AttackRoles.h"
-#include "state/GameStateController.h"
 #include "data/records/RoleData.h"
 #include "roles/Hero.h"
 #include "skills/framework/RoleLink.h"
-#include "skills/framework/SkillController.h"
 
 namespace game::skill::IncomeRules {
 
@@ -27,14 +19,13 @@ bool CanShowOrPay(const Hero* owner) {
 }
 
 bool IsProduceStart() {
-    const GameStateController* machine = AttackRoles::GameMachine();
-    const BaseState* state = machine ? machine->curState.Get() : nullptr;
-    return state && typeid(*state) == typeid(ProduceStart);
+    const IGameFlow* flow = gameFlow.Get();
+    return flow && flow->IsProduceStart();
 }
 
 BaseSkill* FindUsable(const SkillController* skills, const std::string& className) {
-    const std::array<std::string_view, 1> names = {className};
-    return AttackRoles::Find(skills, names, true);
+    const IGameFlow* flow = gameFlow.Get();
+    return flow ? flow->FindUsable(skills, className) : nullptr;
 }
 
 }  // namespace game::skill::IncomeRules
