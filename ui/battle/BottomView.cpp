@@ -139,8 +139,6 @@ void BottomView::OnGuide() {
     TipView::CreateGuide1View(1);
 }
 
-void BottomView::OnDestroy() { MonoSingletonInPrefab<BottomView>::OnDestroy(); }
-
 int BottomView::coin() const {
     const data::RunModel* run = Run();
     return run ? run->Coin() : 0;

@@ -84,7 +84,6 @@ public:
     void Awake() override;
     // Registers the ticks, wires the next button and starts drawing the current run.
     void Start() override;
-    void OnDestroy() override;
 
     // The player's board level + 1 (at most the board table's top level); the wall gains the new level's
     // health (Scene::AddLevel).

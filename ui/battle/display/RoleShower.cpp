@@ -150,8 +150,6 @@ void RoleShower::Awake() {
     BottomView::roleDetail.Bind(*this, *this);
 }
 
-void RoleShower::OnDestroy() { MonoSingletonInPrefab<RoleShower>::OnDestroy(); }
-
 bool RoleShower::TapBlocked() const {
     const BottomView* bar = BottomView::GetMe();
     return bar && bar->IsSelect();

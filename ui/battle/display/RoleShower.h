@@ -68,7 +68,6 @@ public:
 
     // Registers the singleton, finds the panel, wires the buttons and opens the panel to the battle's taps.
     void Awake() override;
-    void OnDestroy() override;
 
     // Removes the shown card (a free removal, or its sell price) and closes the panel; nothing while the
     // shop is open.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/run/RunModel.h"
 #include "data/Camp.h"
 #include "data/DataMgr.h"
+#include "data/run/RunModel.h"
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
