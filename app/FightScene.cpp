@@ -126,7 +126,7 @@ void MakeBar(platform::Transform* parent, const char* name, Vec2 at, float width
 
 // The role views, the templates the battle builds from and the catalog of roles.
 void RegisterFightTemplates() {
-    RoleViews::Install();
+    RoleViews::Register();
     RegisterRoleTemplate();
     RegisterBulletTemplates();
     RegisterEnemyIconTemplate();
@@ -183,7 +183,6 @@ GameObject* BuildBottomBar(platform::Transform* canvas) {
     bar->nextButton = next;
     bar->levelButton = &level->gameObject();
     bar->goldLevelText = FirstText(level->gameObject());
-    bar->coin = StartCoins;
     return barObject;
 }
 
@@ -205,6 +204,7 @@ Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
     lives->transform().SetSiblingIndex(barObject.transform().GetSiblingIndex());
     Scene* scene = sceneObject->AddComponent<Scene>();
+    scene->run.SetCoin(StartCoins);
     scene->sceneCountText = waves;
     scene->enemyIconContent = strip;
     MakeBar(&top->transform(), "EnemyHp", {205, 14}, 200, Color::Rgb(0xC84B4B), scene->hp1Bar2, scene->hp2Bar2,

@@ -28,7 +28,6 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
@@ -62,8 +61,6 @@ struct Battle {
         std::filesystem::create_directories(dataDir);
         game::Utils::SetRootPath(dataDir.string());
         engine = std::make_unique<platform::Engine>(platform::MakeHeadlessBackend());
-        game::RoleHooks::Clear();
-        game::data::DataMgr::battle = {};
         game::GameRandom::Init(7);
         game::RegisterMenuFramework();
         game::RegisterFightScene();
@@ -77,8 +74,6 @@ struct Battle {
         game::GameMgr::ResetForNewEngine();
         game::AndroidCall::ResetForNewEngine();
         game::MusicMgr::ResetForNewEngine();
-        game::RoleHooks::Clear();
-        game::data::DataMgr::battle = {};
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }

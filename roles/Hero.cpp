@@ -7,6 +7,7 @@
 #include "board/RangeOffsets.h"
 #include "data/DataMgr.h"
 #include "data/records/TagWords.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -16,7 +17,7 @@
 #include "platform/Tween.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldText.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateContracts.h"
 #include "roles/RoleStateController.h"
@@ -83,7 +84,7 @@ Hero* Hero::Create(const data::RoleRecord& d, Camp c, Vector2Int cell) {
     }
     object->name = d->string_name;
     hero->Init(d, c, cell);
-    if (c == Camp::Blue && RoleHooks::battle.showAttack) RoleHooks::battle.showAttack();
+    if (IRoleScene* scene = RoleLinks::scene.Get(); scene && c == Camp::Blue) scene->ShowTotalAttack();
     hero->SetPosition(OffBoard);
     if (mgr) mgr->DealExtraSkill(hero, c);
 
@@ -131,7 +132,7 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
 
     d->attack = 0;
     d->health = 0;
-    if (RoleHooks::views.showBars) RoleHooks::views.showBars(*this);
+    if (IRoleViews* views = RoleLinks::views.Get()) views->ShowBars(*this);
 
     if (SkillController* s = skill.Get()) {
         if (HasTag(Tags::Vampire))
@@ -184,22 +185,23 @@ bool Hero::HasTag(const std::string& value) const { return data && HasValue(data
 Vector2Int Hero::GetRandomCell(Camp cc) {
     RoleMgr* mgr = RoleMgr::GetMe();
     static const HeroList none;
-    return PickCell(FreeCells(RoleHooks::MapLevel(cc), mgr ? mgr->blues : none));
+    return PickCell(FreeCells(data::RunModel::CurrentLevel(cc), mgr ? mgr->blues : none));
 }
 
 Vector2Int Hero::GetRandomCell(const std::vector<Ref<Hero>>& moved) {
-    return PickCell(FreeCells(RoleHooks::MapLevel(Camp::Blue), moved));
+    return PickCell(FreeCells(data::RunModel::CurrentLevel(Camp::Blue), moved));
 }
 
 Vector2Int Hero::GetNeutralCell(const std::vector<Ref<Hero>>& moved) {
     const Vector2Int chosen = PickCell(FreeCells(BoardShapes::WholeBoardLevel, moved));
     if (chosen.x < 0) return chosen;
-    const int level = RoleHooks::MapLevel(Camp::Blue);
+    const int level = data::RunModel::CurrentLevel(Camp::Blue);
     const bool wasInside = BoardShapes::Contains(level, cell);
     const bool goesInside = BoardShapes::Contains(level, chosen);
     RoleMgr* mgr = RoleMgr::GetMe();
-    std::vector<data::RoleRecord>* deck = data::DataMgr::battle.roles ? data::DataMgr::battle.roles() : nullptr;
-    std::vector<data::RoleRecord>* out = RoleHooks::battle.outRoles ? RoleHooks::battle.outRoles() : nullptr;
+    data::RunModel* run = data::RunModel::Current();
+    std::vector<data::RoleRecord>* deck = run ? &run->roles : nullptr;
+    std::vector<data::RoleRecord>* out = run ? &run->outRoles : nullptr;
     auto move = [this](std::vector<data::RoleRecord>* from, std::vector<data::RoleRecord>* to) {
         if (from) std::erase(*from, data);
         if (to && std::find(to->begin(), to->end(), data) == to->end()) to->push_back(data);
@@ -248,8 +250,9 @@ void Hero::OnDead(bool isRemove) {
             if (auto* dying = dynamic_cast<IDeathState*>(death)) dying->DeadStay();
     }
     if (camp != Camp::Red && isRemove && data) {
-        if (auto* graves = RoleHooks::battle.graveyards ? RoleHooks::battle.graveyards() : nullptr)
-            if (std::find(graves->begin(), graves->end(), data) == graves->end()) graves->push_back(data);
+        if (data::RunModel* run = data::RunModel::Current())
+            if (std::find(run->graveyards.begin(), run->graveyards.end(), data) == run->graveyards.end())
+                run->graveyards.push_back(data);
         data::DataMgr::DeleteCard(data);
     }
 }
@@ -385,11 +388,12 @@ void Hero::ShowOrHideTag(bool flag) {
 
 void Hero::OnPointerClick(const platform::PointerEvent&) {
     if (dynamic_cast<Wall*>(this)) return;
-    if (RoleHooks::battle.tapBlocked && RoleHooks::battle.tapBlocked()) return;
+    IRoleTaps* taps = RoleLinks::taps.Get();
+    if (taps && taps->TapBlocked()) return;
     RoleStateController* machine = controller.Get();
     BaseState* state = machine ? machine->curState.Get() : nullptr;
     if (!state || state->StateName() != RoleState::Names[RoleState::Idle]) return;
-    if (RoleHooks::battle.openRoleShower) RoleHooks::battle.openRoleShower(*this);
+    if (taps) taps->OpenRoleDetail(*this);
 }
 
 }  // namespace game

@@ -13,15 +13,14 @@
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
 #include "data/records/TagWords.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateIndex.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
-#include "ui/battle/BottomView.h"
 #include "kit/sound/MusicMgr.h"
 
 namespace game {
@@ -128,7 +127,7 @@ class BoardDeal {
 public:
     BoardDeal(Scene& scene, RoleMgr& mgr)
         : _scene(scene), _mgr(mgr), _deck(scene.roles), _mine(mgr.blues), _wild(mgr.neutrals),
-          _slots(Scene::GetMapCount()), _level(BottomView::MapLevelOf(Camp::Blue)) {
+          _slots(Scene::GetMapCount()), _level(data::RunModel::CurrentLevel(Camp::Blue)) {
         _scene.SetMap(_level);
     }
 
@@ -308,7 +307,7 @@ void GameMove::Begin(float t) {
     if (scene && mgr) {
         scene->InitList();
         BoardDeal(*scene, *mgr).Run();
-        if (BottomView* bar = BottomView::GetMe()) bar->ShowCount();
+        scene->run.CardsChanged();
     }
     _useTime += exitTime + t;
 }
@@ -426,7 +425,7 @@ int RoundStart::FillOpponent() {
     Scene* scene = Scene::GetMe();
     RoleMgr* mgr = RoleMgr::GetMe();
     if (!scene || !mgr || scene->rolesPvp.empty()) return 0;
-    const int level = BottomView::MapLevelOf(Camp::Red);
+    const int level = data::RunModel::CurrentLevel(Camp::Red);
     const int free = BoardShapes::GetCellCount(level) - static_cast<int>(mgr->reds.size());
     int created = 0;
     for (int k = 0; k < free; ++k) {

@@ -1,6 +1,5 @@
 // GameMgr's persistence: the tables at start-up, then the profile and the settings; the arena boards
 // when first needed.
-#include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "data/profile/GameData.h"
 #include "data/profile/ProfileStore.h"
@@ -19,7 +18,6 @@ public:
     void Load(GameMgr& mgr) override {
         ProfileStore::Load(mgr.GameData, mgr.settings);
         mgr.pvpMap = std::make_shared<PvpBoards>();
-        ConnectCatalog();
     }
 
     std::shared_ptr<GameData> New(GameMgr& mgr) override { return ProfileStore::New(mgr.GameData); }
@@ -37,25 +35,6 @@ public:
         // The boards on offer stay those from before this session's own.
         if (mgr.pvpMap) (void)mgr.pvpMap->Get();
         ProfileStore::SavePvp(key, data);
-    }
-
-private:
-    // The catalog reads the player's cards and deck through these hooks.
-    static void ConnectCatalog() {
-        DataMgr::profile.cardLevel = [](const std::string& id) -> std::optional<int> {
-            GameMgr* mgr = GameMgr::Existing();
-            if (!mgr || !mgr->GameData || !mgr->GameData->cards) return std::nullopt;
-            const CardData* card = mgr->GameData->cards->Get(id);
-            return card ? std::optional<int>(card->level) : std::nullopt;
-        };
-        DataMgr::profile.currentDeck = []() -> std::vector<std::string> {
-            GameMgr* mgr = GameMgr::Existing();
-            if (!mgr || !mgr->GameData || !mgr->GameData->groups) return {};
-            const auto& groups = *mgr->GameData->groups;
-            const int index = mgr->GameData->curGroupId;
-            if (index < 0 || index >= static_cast<int>(groups.size())) return {};
-            return groups[static_cast<size_t>(index)];
-        };
     }
 };
 

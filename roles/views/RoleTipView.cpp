@@ -53,9 +53,8 @@ std::shared_ptr<const platform::AnimatorController> TipController(bool popUp) {
     return slot;
 }
 
+// Where flying coins land: the object named "goldText".
 platform::Transform* CoinTarget() {
-    if (RoleTipView::coinTarget)
-        if (platform::Transform* t = RoleTipView::coinTarget()) return t;
     GameObject* gold = GameObject::Find("goldText");
     return gold ? &gold->transform() : nullptr;
 }

@@ -1,10 +1,5 @@
 #include "skills/income/IncomeRules.h"
 
-#include <typeinfo>
-
-#include "battle/game/GameStates.h"
-#include "battle/round/AttackRoles.h"
-#include "state/GameStateController.h"
 #include "data/records/RoleData.h"
 #include "data/records/TagWords.h"
 #include "roles/Hero.h"
@@ -26,9 +21,8 @@ bool CanShowOrPay(const Hero* owner) {
 }
 
 bool IsProduceStart() {
-    const GameStateController* machine = AttackRoles::GameMachine();
-    const BaseState* state = machine ? machine->curState.Get() : nullptr;
-    return state && typeid(*state) == typeid(ProduceStart);
+    const IGameFlow* flow = gameFlow.Get();
+    return flow && flow->IsProduceStart();
 }
 
 BaseSkill* FindUsable(const SkillController* skills, const std::string& className) {

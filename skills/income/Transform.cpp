@@ -5,9 +5,9 @@
 
 #include "data/records/RoleData.h"
 #include "data/records/TagWords.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateIndex.h"
 #include "skills/framework/RoleLink.h"
@@ -150,8 +150,9 @@ void 合体::DealFit() {
         coin += record->GetCoinNoBuff();
         for (const auto& [key, value] : record->skillExtras) merged[key] += value;
         part->Delete();
-        if (auto* graves = RoleHooks::battle.graveyards ? RoleHooks::battle.graveyards() : nullptr)
-            if (std::find(graves->begin(), graves->end(), record) == graves->end()) graves->push_back(record);
+        if (data::RunModel* run = data::RunModel::Current())
+            if (std::find(run->graveyards.begin(), run->graveyards.end(), record) == run->graveyards.end())
+                run->graveyards.push_back(record);
         data::DataMgr::DeleteCard(record);
         ++consumed;
     }

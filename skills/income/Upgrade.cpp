@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/profile/CurrentProfile.h"
 #include "data/records/RoleData.h"
 #include "data/records/TableText.h"
 #include "data/records/TagWords.h"
@@ -118,8 +119,7 @@ void 升级::CalcUpgradeEnd() {
     const data::RoleData& d = *owner->data;
     const std::string* original = UpgradeEntry(d, KeyOriginal);
     if (!original || original->empty()) return;
-    const std::optional<int> level =
-        data::DataMgr::profile.cardLevel ? data::DataMgr::profile.cardLevel(*original) : std::nullopt;
+    const std::optional<int> level = data::CardLevel(*original);
     if (!level) return;  // the player has no such card: nothing to take the level from
 
     const std::string nextId = NextFormId();

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         game::RegisterBulletTemplates();
-        game::RoleViews::Install();
+        game::RoleViews::Install(*root);
         bullets = platform::GameObject::Create("BulletMgr", &root->transform())->AddComponent<game::BulletMgr>();
         settings->moveMode = true;
         for (int tier = 1; tier <= 6; ++tier) {

@@ -14,7 +14,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
 #include "skills/framework/BaseSkill.h"
@@ -137,25 +136,16 @@ void RoleShower::Awake() {
         if (auto* holder = coin->gameObject().GetComponentInParent<platform::Button>())
             holder->onClick.AddListener(Life(), [] { TipView::CreateTagDes("des_1"); });
 
-    RoleHooks::battle.openRoleShower = [](Hero& hero) {
-        if (RoleShower* panel = GetMe()) panel->Init(hero.data, &hero);
-    };
-    BottomView::openRoleDetail = [](const data::RoleRecord& record) {
-        if (RoleShower* panel = GetMe()) panel->Init(record, nullptr);
-    };
-    BottomView::roleDetailOpen = [] {
-        const RoleShower* panel = GetMe();
-        return panel && panel->IsOpen();
-    };
+    RoleLinks::taps.Bind(*this, *this);
+    BottomView::roleDetail.Bind(*this, *this);
 }
 
-void RoleShower::OnDestroy() {
-    MonoSingletonInPrefab<RoleShower>::OnDestroy();
-    if (_instance.Raw() != this) return;
-    RoleHooks::battle.openRoleShower = nullptr;
-    BottomView::openRoleDetail = nullptr;
-    BottomView::roleDetailOpen = nullptr;
+bool RoleShower::TapBlocked() const {
+    const BottomView* bar = BottomView::GetMe();
+    return bar && bar->IsSelect();
 }
+
+void RoleShower::OpenRoleDetail(Hero& hero) { Init(hero.data, &hero); }
 
 bool RoleShower::IsOpen() const {
     const GameObject* panel = node.Get();
