@@ -4,8 +4,8 @@
 
 #include "data/DataMgr.h"
 #include "data/profile/CardProgress.h"
+#include "data/profile/CurrentProfile.h"
 #include "data/profile/GameData.h"
-#include "frame/GameMgr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -69,8 +69,7 @@ data::RoleRecord CardView::Init(const std::string& id, int count) {
             f->color = rareBacks[static_cast<size_t>(rare - 1)];
     }
     // The progress of the player's card toward its next level.
-    GameMgr* mgr = GameMgr::Existing();
-    const data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
+    const data::GameData* profile = data::CurrentProfile();
     const data::CardData* card = profile && profile->cards ? profile->cards->Get(id) : nullptr;
     const auto progress = data::CardProgress::Of(card, roleData ? roleData->int_rare : 0);
     if (platform::Text* t = barText.Get()) t->text = progress.CountText();
@@ -106,8 +105,7 @@ void CardView::OnButton() {
 platform::Color CardView::RareColor(int rare) { return RareFace(rare); }
 
 bool CardView::IsNewCard(const std::string& id) {
-    GameMgr* mgr = GameMgr::Existing();
-    const data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
+    const data::GameData* profile = data::CurrentProfile();
     const data::CardData* card = profile && profile->cards ? profile->cards->Get(id) : nullptr;
     return card && card->count == 0 && card->level == 0;
 }
@@ -137,8 +135,7 @@ CardView* CardView::Build(platform::Transform* parent, const std::string& name, 
 
 std::vector<std::string> GrantCards(const data::OrderedMap<std::string, int>& roles) {
     std::vector<std::string> fresh;
-    GameMgr* mgr = GameMgr::Existing();
-    data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return fresh;
     for (const auto& [id, n] : roles) {
         if (CardView::IsNewCard(id)) fresh.push_back(id);

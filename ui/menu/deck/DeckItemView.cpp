@@ -58,7 +58,7 @@ void DeckItemView::Init(std::shared_ptr<const data::ListData> data) {
     if (RoleListItemView* list = roleList.Get()) list->Init(*listData, material);
     if (platform::Image* picture = roleImage.Get()) picture->sprite = "Images/Role/" + listData->path_image;
     if (platform::Text* name = roleText.Get()) name->text = listData->string_name;
-    const data::GameData* profile = MenuProfile();
+    const data::GameData* profile = data::CurrentProfile();
     ShowLocked(!profile || !DeckRules::AllUnlocked(*profile, *listData));
 }
 
@@ -97,7 +97,7 @@ void DeckItemView::OnButton() {
 }
 
 void DeckItemView::OnChangeCardGroup() {
-    const data::GameData* profile = MenuProfile();
+    const data::GameData* profile = data::CurrentProfile();
     if (!listData || !profile || !DeckRules::AllUnlocked(*profile, *listData)) {
         TipView::CreateTipNoClass("需要全部解锁");
         return;
@@ -135,7 +135,7 @@ void DeckItemView::OnChangeCardGroup() {
 }
 
 void DeckItemView::Swap() {
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile || !listData) return;
     DeckRules::Swap(*profile, index, listData->id);
     if (GameObject* panel = GameObject::Find(kSwapPanelName)) GameObject::Destroy(panel);

@@ -55,7 +55,7 @@ void DeckView::Awake() {
                 toggles.emplace_back(toggle);
                 toggle->onValueChanged.AddListener(Life(), [this, deck](bool on) {
                     if (!on) return;
-                    if (data::GameData* profile = MenuProfile()) profile->curGroupId = deck;
+                    if (data::GameData* profile = data::CurrentProfile()) profile->curGroupId = deck;
                     Init();
                 });
             }
@@ -98,7 +98,7 @@ void DeckView::Clear() {
 void DeckView::Init() {
     if (showDeckMarker) showDeckMarker(false);
     Clear();
-    const data::GameData* profile = MenuProfile();
+    const data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     const int current = profile->curGroupId;
     if (current >= 0 && current < static_cast<int>(toggles.size()))

@@ -51,7 +51,7 @@ void RoleListItemView::Init(const data::ListData& data, const std::string& mater
     GameObject* parent = gameObject().parentObject();
     GameObject* groupFocus = parent ? FocusOf(*parent) : nullptr;
     Show(groupFocus, false);
-    const data::GameData* profile = MenuProfile();
+    const data::GameData* profile = data::CurrentProfile();
     bool anyFocus = false;
     int shown = 0;
     if (data.map_role)

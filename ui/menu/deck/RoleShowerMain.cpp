@@ -24,7 +24,7 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& text
 }
 
 data::CardProgress ProgressOf(const data::RoleData& role) {
-    const data::GameData* profile = MenuProfile();
+    const data::GameData* profile = data::CurrentProfile();
     return profile ? data::CardProgress::Of(*profile, role.id) : data::CardProgress{};
 }
 }  // namespace

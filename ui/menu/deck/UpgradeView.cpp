@@ -106,7 +106,7 @@ void UpgradeView::Init(const data::RoleRecord& data) {
     if (platform::Image* picture = image.Get()) picture->sprite = "Images/Role/" + data->path_image;
     SetLabel(nameText, data->string_name, UiPalette::Title());
 
-    const data::GameData* profile = MenuProfile();
+    const data::GameData* profile = data::CurrentProfile();
     const auto progress = profile ? data::CardProgress::Of(*profile, data->id) : data::CardProgress{};
     const int need = progress.need().value_or(0);
     SetLabel(text, std::to_string(progress.count()) + "/" + std::to_string(need));
@@ -132,7 +132,7 @@ platform::Coroutine UpgradeView::Appear(Ref<UpgradeView> self) {
 }
 
 void UpgradeView::OnButton() {
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile || !roleData) return;
     if (!data::CardProgress::Of(*profile, roleData->id).CanLevelUp()) {
         TipView::CreateTipNoClass("升级所需卡牌数不足");

@@ -25,7 +25,7 @@ void ListChoose::Awake() {
 
 void ListChoose::Init(const data::CardRollData& roll) {
     GameObject* holder = content.Get();
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!holder || !profile) return;
     for (const auto& child : holder->children()) GameObject::Destroy(child.get());
     auto* group = holder->GetComponent<platform::ToggleGroup>();

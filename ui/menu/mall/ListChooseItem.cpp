@@ -34,7 +34,7 @@ void ListChooseItem::Init(const std::string& id, const std::string& listId, plat
 }
 
 void ListChooseItem::OnChoose() {
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     if (!profile->cardsRateUp) profile->cardsRateUp.emplace();
     (*profile->cardsRateUp)[_id] = _listId;

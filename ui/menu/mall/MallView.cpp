@@ -39,7 +39,7 @@ void SetText(GameObject* object, const std::string& text) {
 
 // The row's MallItemData, made empty when missing.
 data::MallItemData* Item(const std::string& key) {
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return nullptr;
     if (!profile->malls) profile->malls.emplace();
     return &(*profile->malls)[key];
@@ -108,7 +108,7 @@ void MallView::Awake() {
 }
 
 void MallView::Init() {
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     profile->InitMall(clock());
     // The group the player chose for the gold3 roll, and the day's group of the daily roll.
@@ -136,7 +136,7 @@ void MallView::OnShow(const std::string& key) {
 
 void MallView::OnBuy(const std::string& key) {
     const auto config = data::DataMgr::GetMallData(key);
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     data::MallItemData* item = config ? Item(key) : nullptr;
     if (!profile || !item) return;
     const auto refusal = MallRules::Pay(*config, *item, *profile, clock());
@@ -175,7 +175,7 @@ void MallView::AdCallback() {
 }
 
 void MallView::UpdateTime() {
-    data::GameData* profile = MenuProfile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile || !profile->malls) return;
     const auto now = clock();
     for (auto& [key, item] : *profile->malls) {
