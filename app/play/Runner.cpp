@@ -261,7 +261,7 @@ PlayResult Runner::Run() {
     Utils::SetRootPath(dataDir.string());
 
     ResetProcessState();
-    auto cards = data::DataMgr::addCardCallback.Add([this](const data::RoleRecord& record) {
+    auto cards = data::DataMgr::addCardCallback.Add([](const data::RoleRecord& record) {
         const BottomView* bar = BottomView::GetMe();
         if (EventLog::Enabled())
             EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin : 0}});

@@ -16,6 +16,7 @@
 //   CanDeal()                              野性
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "roles/bullets/BulletData.h"
 #include "skills/framework/BaseSkill.h"
@@ -58,9 +59,14 @@ std::function<void()> ShowOf(BaseSkill& skill);
 
 template <class I>
 I* HitPlugs::Find(const Hero* role, std::initializer_list<std::string_view> classNames) {
-    BaseSkill* found =
-        FindSkill(role, classNames, [](BaseSkill& s) { return dynamic_cast<I*>(&s) != nullptr; });
-    return found ? dynamic_cast<I*>(found) : nullptr;
+    if constexpr (std::is_base_of_v<I, BaseSkill>) {
+        // Every skill is an I already: nothing to cast or to test.
+        return FindSkill(role, classNames, [](BaseSkill&) { return true; });
+    } else {
+        BaseSkill* found =
+            FindSkill(role, classNames, [](BaseSkill& s) { return dynamic_cast<I*>(&s) != nullptr; });
+        return found ? dynamic_cast<I*>(found) : nullptr;
+    }
 }
 
 }  // namespace game::skill
