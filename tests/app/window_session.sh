@@ -4,8 +4,8 @@
 # between waves, then end the battle and reach the result panel. Pictures of the shop, the battle, the pause and
 # the result panel are taken when this script asks for them (SIGUSR1) and must be more than a blank screen.
 #
-# The game tells the script where it is through its event log (--event-log): state changes of the game
-# machine ("None" is the pause between waves), cards added, panels opened and closed.
+# The game tells the script where it is through its event log (--event-log): scenes on screen, state changes of the
+# game machine ("None" is the pause between waves), cards added, panels opened and closed.
 #
 # Usage: window_session.sh WALLKEEPER [OUTDIR]     (pictures and logs go to OUTDIR/window-session)
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
@@ -167,15 +167,12 @@ pause_state='"machine":"Game","state":"None"'
 panel_open() { echo "\"k\":\"panel\",\"name\":\"$1\",\"open\":true"; }
 
 # ---- 1. main menu -> the stage ------------------------------------------------------------------------------------
-# The menu opens behind the loading curtain: wait for its start button, press it.
-for _ in $(seq 1 60); do
-    [ -n "$(find_button "$start_stage")" ] && break
-    sleep 0.5
-done
-sleep 1  # the curtain lifts
+# Every scene opens behind the loading curtain; the game names it in the event log once the curtain has lifted.
+scene_shown() { echo "\"k\":\"scene\",\"name\":\"$1\""; }
+wait_more "$(scene_shown Main)" 0 60 "the main menu"
 click "$start_stage"
+wait_more "$(scene_shown Fight)" 0 60 "the battle"
 wait_more "$pause_state" 0 30 "the battle's first pause"
-sleep 2  # the curtain lifts and the stage's banner settles
 
 # A fresh profile sees the stage's opening dialogue, then the six tutorial pages: tap through them.
 is_open() {
