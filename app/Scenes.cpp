@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "app/FightScene.h"
 #include "ui/battle/result/Register.h"
+#include "ui/menu/main/Register.h"
 #include "kit/Register.h"
 #include "kit/loading/LoadingView.h"
 #include "frame/ClassName.h"
@@ -44,11 +45,9 @@ Boot& BootOptions() {
     return boot;
 }
 
-void RegisterMainPlaceholder();
-
 void RegisterContent() {
     platform::SceneManager::RegisterScene("Boot", BuildBoot);
-    RegisterMainPlaceholder();
+    RegisterMainMenu();
     RegisterPictureMakers();
     RegisterMenuFramework();
     RegisterBoardTestScene();

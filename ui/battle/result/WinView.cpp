@@ -142,7 +142,12 @@ void WinView::SetPvpData() {
     Scene* scene = Scene::GetMe();
     GameMgr* mgr = GameMgr::Existing();
     if (!scene || !mgr) return;
-    mgr->SavePvp(GetArena(), std::make_shared<data::PvpData>(scene->pvpData));
+    const int level = GetArena();
+    if (level == 0) return;
+    // The board joins the opponents at once, so the next arena battle may meet it without a restart.
+    auto board = std::make_shared<data::PvpData>(scene->pvpData);
+    mgr->pvpMap[level].push_back(board);
+    mgr->SavePvp(level, board);
 }
 
 // ---- the panel -------------------------------------------------------------------------------------------------
