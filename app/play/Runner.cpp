@@ -577,9 +577,14 @@ void Runner::FinishStage(StageResult::Outcome outcome) {
         ++_arenaPlayed;
     else
         ++_stageIndex;
-    // Another battle follows after a win, and after a lost arena battle (the ladder goes on).
-    const bool more = _stageIndex < _config.stages.size() || _arenaPlayed < _config.arenaBattles;
-    const bool goOn = outcome == StageResult::Outcome::Win || (_current.arena && outcome == StageResult::Outcome::Loss);
+    // Another battle follows after a win. After a loss the adventure goes no further, but the arena battles
+    // still come when the arena is open (a lost arena battle is part of the ladder).
+    const bool lost = outcome == StageResult::Outcome::Loss;
+    if (lost && !_current.arena) _stageIndex = _config.stages.size();
+    const GameMgr* game = GameMgr::GetMe();
+    const bool arenaOpen = game && game->GameData && game->GameData->isLockPvp;
+    const bool more = _stageIndex < _config.stages.size() || (_arenaPlayed < _config.arenaBattles && arenaOpen);
+    const bool goOn = outcome == StageResult::Outcome::Win || (lost && (_current.arena || arenaOpen));
     if (!more || !goOn) {
         _phase = Phase::Done;
         return;
