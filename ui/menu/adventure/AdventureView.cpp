@@ -12,6 +12,7 @@
 #include "ui/menu/BattleStart.h"
 #include "ui/menu/ChestButton.h"
 #include "ui/menu/MenuProfile.h"
+#include "ui/menu/ProgressBar.h"
 
 namespace game {
 
@@ -202,12 +203,12 @@ GameObject* AdventureView::BuildTemplate(platform::Transform* parent) {
     MakeText(r, "Des", "", {560, 50}, {0, 325}, 30, UiPalette::Body());
 
     // The stage's picture between its arrows.
-    platform::Image* picture = MakeImage(r, "Picture", {440, 300}, {0, 110}, platform::Color::Rgb(0x3E5C3A));
+    platform::Image* picture = MakeImage(r, "Picture", {440, 280}, {0, 125}, platform::Color::Rgb(0x3E5C3A));
     MakeImage(&picture->transform(), "Wall", {360, 70}, {0, -80}, platform::Color::Rgb(0x8C7B68));
     MakeImage(&picture->transform(), "Tower", {90, 150}, {0, 0}, platform::Color::Rgb(0x75685A));
     for (const char* name : {"Pre", "Next"}) {
         const bool pre = name[0] == 'P';
-        platform::Button* arrow = MakeButton(r, name, pre ? "<" : ">", {90, 140}, {pre ? -295.0f : 295.0f, 110},
+        platform::Button* arrow = MakeButton(r, name, pre ? "<" : ">", {90, 140}, {pre ? -295.0f : 295.0f, 125},
                                              UiPalette::ButtonAlt());
         MakeImage(&arrow->transform(), "Focus", {24, 24}, {32, 58}, platform::Color::Rgb(0xE0433A))
             ->gameObject()
@@ -215,12 +216,9 @@ GameObject* AdventureView::BuildTemplate(platform::Transform* parent) {
     }
 
     // Progress: a bar whose fill grows from its left end, and six stars above it.
-    MakeImage(r, "BarBack", {kBarWidth, 28}, {0, -110}, platform::Color::Rgb(0x1C2433));
-    platform::Image* fill = MakeImage(r, "Bar", {kBarWidth, 28}, {-kBarWidth / 2, -110}, UiPalette::Button());
-    fill->rectTransform().Place({0.5f, 0.5f}, {0.0f, 0.5f}, {-kBarWidth / 2, -110}, {kBarWidth, 28});
-    fill->raycastTarget = false;
+    MakeProgressBar(r, {0, -112}, kBarWidth);
     for (int i = 0; i < kStars; ++i)
-        MakeText(r, "Star" + std::to_string(i + 1), "★", {60, 60}, {-200.0f + 80.0f * static_cast<float>(i), -60}, 44,
+        MakeText(r, "Star" + std::to_string(i + 1), "★", {60, 60}, {-200.0f + 80.0f * static_cast<float>(i), -62}, 44,
                  UiPalette::Title())
             ->gameObject()
             .SetActive(false);

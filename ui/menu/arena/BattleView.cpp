@@ -15,6 +15,7 @@
 #include "ui/menu/BattleStart.h"
 #include "ui/menu/ChestButton.h"
 #include "ui/menu/MenuProfile.h"
+#include "ui/menu/ProgressBar.h"
 #include "ui/menu/arena/ArenaLadder.h"
 
 namespace game {
@@ -208,10 +209,7 @@ GameObject* BattleView::BuildTemplate(platform::Transform* parent) {
     MakeText(&badge->transform(), "Text", "竞技场", {200, 60}, {0, 0}, 34, UiPalette::Title());
     MakeRect(&emblem->transform(), "Stars", {520, 460}, {0, 0});
 
-    MakeImage(r, "BarBack", {kBarWidth, 28}, {0, -110}, platform::Color::Rgb(0x1C2433));
-    platform::Image* fill = MakeImage(r, "Bar", {kBarWidth, 28}, {-kBarWidth / 2, -110}, UiPalette::Button());
-    fill->rectTransform().Place({0.5f, 0.5f}, {0.0f, 0.5f}, {-kBarWidth / 2, -110}, {kBarWidth, 28});
-    fill->raycastTarget = false;
+    MakeProgressBar(r, {0, -110}, kBarWidth);
 
     ChestButton::Build(r, "TierChest", "段位奖励", {-150, -250});
     ChestButton::Build(r, "SeasonChest", "赛季奖励", {150, -250});
