@@ -1,8 +1,9 @@
 #pragma once
-// The auto-play runner: boots the game, starts a stage from the main screen
-// and lets a bot play it through the game's own buttons until the result
-// panel opens, headless (fixed 1/60 s frames, as fast as the machine allows)
-// or in the window (optionally faster).
+// The auto-play runner: boots the game, starts a stage from the main menu's
+// adventure tab (or an arena battle from its arena tab) and lets a bot play
+// it through the game's own buttons until the result panel opens, headless
+// (fixed 1/60 s frames, as fast as the machine allows) or in the window
+// (optionally faster).
 //
 // Each frame the runner looks at the screen the way a player does: a dialogue
 // or tutorial page is tapped away, the continue box and the board level-up
