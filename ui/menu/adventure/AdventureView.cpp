@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiRect.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/BattleStart.h"
 #include "ui/menu/ChestButton.h"
