@@ -1,6 +1,7 @@
 #pragma once
 // The menu screens on a headless engine: a three-stage adventure, a small arena ladder with its chests, one
-// card roll, and the result panels and menu templates registered. "Fight" is an empty scene here.
+// card roll, and the result panels and menu templates registered. No "Fight" scene is registered (the scene
+// registry lives as long as the process): a battle start is seen as the curtain closing for it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,7 +42,6 @@ protected:
         UiTest::SetUp();
         game::RegisterResultPanels();
         game::RegisterMainMenu();
-        platform::SceneManager::RegisterScene("Fight", [](platform::Scene&) {});
         game::data::GameData& p = profile();
         p.Init();
         p.InitMall();  // as the menu does when it opens
@@ -71,11 +71,10 @@ protected:
         }
         return false;
     }
-    // Runs frames until `done` holds (at most a minute of engine time); whether it came to hold.
-    template <class Pred>
-    bool FramesUntil(Pred done) {
-        for (int i = 0; i < 3600 && !done(); ++i) Frames();
-        return done();
+    // Whether the loading curtain is closing (or down) for a scene change.
+    static bool CurtainCloses() {
+        const game::LoadingView* curtain = game::LoadingView::Existing();
+        return curtain && curtain->IsBusy();
     }
     static bool Saved() { return std::filesystem::exists(game::data::SaveData::PathOf("Save")); }
 

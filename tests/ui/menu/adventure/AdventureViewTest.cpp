@@ -170,14 +170,14 @@ TEST_F(AdventureViewTest, AnEarnedChestIsClaimedOnceIntoTheRewardPanel) {
     EXPECT_EQ(profile().gold, gold + 200);
 }
 
-TEST_F(AdventureViewTest, StartingSavesAndLoadsTheBattleOnce) {
+TEST_F(AdventureViewTest, StartingSavesAndClosesTheCurtainForTheBattle) {
     AdventureView* view = OpenAdventure();
     mgr->isPvp = true;
     view->OnButton();
     EXPECT_FALSE(mgr->isPvp);
     EXPECT_FALSE(view->button->interactable);
     EXPECT_TRUE(Saved());
-    EXPECT_TRUE(FramesUntil([&] { return engine->scenes().active().name() == "Fight"; }));
+    EXPECT_TRUE(CurtainCloses());
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(BattleViewTest, StartingRemembersTheAdventureStageAndTheTier) {
     EXPECT_EQ(mgr->arenaData->id, "rank_7_1");
     EXPECT_TRUE(mgr->isPvp);
     EXPECT_TRUE(Saved());
-    EXPECT_TRUE(FramesUntil([&] { return engine->scenes().active().name() == "Fight"; }));
+    EXPECT_TRUE(CurtainCloses());
 }
 
 TEST_F(BattleViewTest, ASecondArenaBattleKeepsTheRememberedStage) {
