@@ -12,6 +12,7 @@
 #include "board/MapController.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
+#include "data/run/RunModel.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UiRect.h"
 #include "platform/view/Camera.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
@@ -53,10 +53,10 @@ public:
         for (const auto& role : data::JsonDataMgr::GetDatum<data::RoleData>())
             if (role && role->map_tag) _records.push_back(role->id);
         if (_records.empty()) platform::Log::Warning("BoardTest: no role records; the boards stay empty");
-        RoleHooks::battle.mapLevel = [this](Camp) { return level; };
-        Show();
+        // The heroes read both boards' level from a run of their own.
+        _run.MakeCurrent(*this);
+        SetLevel(level);
     }
-    void OnDestroy() override { RoleHooks::Clear(); }
 
     void Update(float) override {
         for (const platform::InputEvent& e : platform::Engine::Get().input().frameEvents()) {
@@ -73,6 +73,8 @@ public:
     }
     void SetLevel(int l) {
         level = std::clamp(l, LowestLevel, HighestLevel);
+        _run.SetLevel(Camp::Blue, level);
+        _run.SetLevel(Camp::Red, level);
         Show();
     }
 
@@ -119,6 +121,7 @@ private:
     }
 
     std::vector<std::string> _records;
+    data::RunModel _run;
 };
 
 platform::UiRect* Element(const char* name, platform::Transform& parent, platform::Vec2 anchor,

@@ -124,25 +124,27 @@ void MakeBar(platform::Transform* parent, const char* name, Vec2 at, float width
     hpText->outline = Color::Black();
 }
 
-void BuildFight(platform::Scene&) {
-    RoleViews::Install();
+// The role views, the templates the battle builds from and the catalog of roles.
+void RegisterFightTemplates() {
+    RoleViews::Register();
     RegisterRoleTemplate();
     RegisterBulletTemplates();
     RegisterEnemyIconTemplate();
     RegisterWallPictures();
     data::DataMgr::rolesMap = data::DataMgr::GetRolesMap();
+}
 
+platform::Camera* MakeCamera() {
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform().localPosition = {0, 0, -10};
     auto* camera = cameraObject->AddComponent<platform::Camera>();
     camera->backgroundColor = Color::Rgb(0x2B3A55);
+    return camera;
+}
 
-    UiMgr* ui = UiMgr::CreateRoot();
-    platform::Transform* canvas = &ui->transform();
-
-    BuildBoards(BoardLayout::Load(), nullptr, camera);
-
+// The role manager with its opening roles and the two walls, and the board's edge boxes.
+void BuildRoles() {
     auto* roleObject = GameObject::Create("RoleMgr");
     auto* roles = roleObject->AddComponent<RoleMgr>();
     roles->随机个数 = OpeningCount;
@@ -150,9 +152,10 @@ void BuildFight(platform::Scene&) {
     roles->wall = MakeWall("Wall", PlayerWallId, Camp::Blue, PlayerWallAt, PlayerWallSize, nullptr);
     roles->boss = MakeWall("Boss", BossWallId, Camp::Red, BossWallAt, BossWallSize, nullptr);
     BuildEdgeBoxes();
+}
 
-    GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
-
+// The game machine and the round machine under the state manager.
+void BuildStateMachines() {
     auto* statesObject = GameObject::Create("GameStateMgr");
     auto* states = statesObject->AddComponent<GameStateMgr>();
     auto* game = GameObject::Create("Game", &statesObject->transform())->AddComponent<GameStateController>();
@@ -161,8 +164,10 @@ void BuildFight(platform::Scene&) {
     BuildRoundStates(*round);
     states->game = game;
     states->round = round;
+}
 
-    // The bottom bar: the coin counter, the card counter, the level price and the next button.
+// The bottom bar: the coin counter, the card counter, the level price and the next button.
+GameObject* BuildBottomBar(platform::Transform* canvas) {
     GameObject* barObject = MakeRect(canvas, "BottomView", {720, 140}, {0, -570});
     MakeImage(&barObject->transform(), "Back", {720, 140}, {0, 0}, UiPalette::Panel());
     MakeImage(&barObject->transform(), "CoinIcon", {40, 40}, {-320, 20}, Color::White(), "Images/切图/货币/银币");
@@ -178,11 +183,13 @@ void BuildFight(platform::Scene&) {
     bar->nextButton = next;
     bar->levelButton = &level->gameObject();
     bar->goldLevelText = FirstText(level->gameObject());
-    bar->coin = StartCoins;
+    return barObject;
+}
 
-    // The battle display. The top strip, above the enemies' camp: the wave counter, the wave icons (the
-    // next wave rightmost, its strength under it) and the enemies' total life with their attack. The
-    // player's wall display sits above the bottom bar.
+// The battle display. The top strip, above the enemies' camp: the wave counter, the wave icons (the
+// next wave rightmost, its strength under it) and the enemies' total life with their attack. The
+// player's wall display sits above the bottom bar.
+Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     auto* sceneObject = GameObject::Create("Scene");
     GameObject* top = MakeRect(canvas, "Top", {720, 100}, {0, 590});
     MakeImage(&top->transform(), "Back", {720, 100}, {0, 0}, Color::Rgb(0x1C2433, 170))->raycastTarget = false;
@@ -195,8 +202,9 @@ void BuildFight(platform::Scene&) {
     stripRow->childAlignment = platform::TextAnchor::MiddleRight;
     GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, -478});
     // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
-    lives->transform().SetSiblingIndex(barObject->transform().GetSiblingIndex());
+    lives->transform().SetSiblingIndex(barObject.transform().GetSiblingIndex());
     Scene* scene = sceneObject->AddComponent<Scene>();
+    scene->run.SetCoin(StartCoins);
     scene->sceneCountText = waves;
     scene->enemyIconContent = strip;
     MakeBar(&top->transform(), "EnemyHp", {205, 14}, 200, Color::Rgb(0xC84B4B), scene->hp1Bar2, scene->hp2Bar2,
@@ -209,14 +217,31 @@ void BuildFight(platform::Scene&) {
     scene->attackText1 = MakeText(&lives->transform(), "Attack", "", {80, 28}, {10, 0}, 22);
     scene->rareBacks = {"Images/Ui/Rare1", "Images/Ui/Rare2", "Images/Ui/Rare3", "Images/Ui/Rare4", "Images/Ui/Rare5"};
     scene->coinSprites = {"Images/切图/货币/银币"};
+    return scene;
+}
 
-    // The phase banner over the board, and the role detail panel above everything but pop-ups.
+// The phase banner over the board, and the role detail panel above everything but pop-ups.
+void BuildOverlays(platform::Transform* canvas, Scene& scene) {
     TurnView* banner = TurnView::Build(canvas);
     banner->gameObject().GetComponent<platform::UiRect>()->SetAnchoredPosition({0, 80});
-    scene->turnView = [view = platform::Ref<TurnView>(banner)](int state) {
+    scene.turnView = [view = platform::Ref<TurnView>(banner)](int state) {
         if (TurnView* v = view.Get()) v->Set(state);
     };
     RoleShower::Build(canvas);
+}
+
+void BuildFight(platform::Scene&) {
+    RegisterFightTemplates();
+    platform::Camera* camera = MakeCamera();
+    UiMgr* ui = UiMgr::CreateRoot();
+    platform::Transform* canvas = &ui->transform();
+    BuildBoards(BoardLayout::Load(), nullptr, camera);
+    BuildRoles();
+    GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
+    BuildStateMachines();
+    GameObject* barObject = BuildBottomBar(canvas);
+    Scene* scene = BuildBattleDisplay(canvas, *barObject);
+    BuildOverlays(canvas, *scene);
 
     // The scene is built: lift the curtain (the bottom bar adds the tutorial to its end when it starts).
     if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();

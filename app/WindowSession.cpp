@@ -118,10 +118,11 @@ bool StartEventLog(const std::string& file) {
     EventLog::SetSink(WriteLine);
     platform::SignalShots::SetDescriber(DescribeButtons);
     // Cards reach the battle from the shop, rewards and skills alike; the bar's coins show what a purchase cost.
-    data::DataMgr::addCardCallback.Add([](const data::RoleRecord& record) {
+    static platform::Connection cardLog;
+    cardLog = data::DataMgr::addCardCallback.Connect([](const data::RoleRecord& record) {
         if (!record || !EventLog::Enabled()) return;
         const BottomView* bar = BottomView::GetMe();
-        EventLog::Emit("card", {{"id", record->id}, {"name", record->string_name}, {"coin", bar ? bar->coin : -1}});
+        EventLog::Emit("card", {{"id", record->id}, {"name", record->string_name}, {"coin", bar ? bar->coin() : -1}});
     });
     return true;
 }

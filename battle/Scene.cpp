@@ -1,10 +1,10 @@
 #include "battle/Scene.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 
+#include "battle/BattleLinks.h"
 #include "battle/game/BattleWaits.h"
 #include "battle/game/GameStates.h"
 #include "battle/round/AttackRoles.h"
@@ -16,8 +16,12 @@
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
 #include "board/RangeOffsets.h"
+#include "data/profile/CurrentProfile.h"
 #include "data/profile/GameData.h"
+#include "data/profile/PvpBoards.h"
 #include "data/records/ArenaData.h"
+#include "data/records/TableText.h"
+#include "data/records/TagWords.h"
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/GameStateMgr.h"
@@ -27,14 +31,11 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "skills/artifact/ArtifactHooks.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
 #include "roles/views/RoleViews.h"
 #include "skills/framework/SkillController.h"
-#include "ui/battle/BottomView.h"
 #include "kit/advert/AndroidCall.h"
 #include "kit/framework/UiKit.h"
 
@@ -50,17 +51,6 @@ constexpr const char* MessageBoxPath = "Prefabs/Ui/MessageBox2";
 constexpr const char* PvpFirstWave = "s2_1_1";
 constexpr int VisibleIcons = 5;
 
-// An integer written in a table text; 0 when the text is not one.
-int ParseInt(const std::string* text) {
-    if (!text) return 0;
-    int value = 0;
-    const char* begin = text->data();
-    const char* end = begin + text->size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() ? value : 0;
-}
-
 // The wave number: the third "_"-separated part of a wave id.
 int WaveNumber(const std::string& id) {
     const auto first = id.find('_');
@@ -68,7 +58,7 @@ int WaveNumber(const std::string& id) {
     const auto second = id.find('_', first + 1);
     if (second == std::string::npos) return 0;
     const std::string part = id.substr(second + 1, id.find('_', second + 1) - second - 1);
-    return ParseInt(&part);
+    return data::TableText::Int(part).value_or(0);
 }
 
 // The cell views of the children of a named object of the scene.
@@ -93,11 +83,6 @@ void SetText(const Ref<platform::Text>& label, const std::string& text) {
 }
 
 RoleMgr* Roles() { return RoleMgr::GetMe(); }
-
-data::GameData* Profile() {
-    GameMgr* mgr = GameMgr::Existing();
-    return mgr ? mgr->GameData.get() : nullptr;
-}
 
 std::string DesText(const std::string& id) {
     auto des = data::DataMgr::GetDesData(id);
@@ -126,18 +111,21 @@ void Scene::Awake() {
     if (MapController* map = MapController::instance.Get())
         heroMoveList = ViewsUnder(Ref<GameObject>(&map->gameObject()));
     if (EnemyMap* enemies = enemyMap.Get()) enemyMoveList = ViewsUnder(Ref<GameObject>(&enemies->gameObject()));
-    if (data::GameData* profile = Profile())
+    if (data::GameData* profile = data::CurrentProfile())
         if (auto stage = data::DataMgr::GetSceneLevelData(profile->curSceneLevel))
             firstSceneId = stage->string_scene + "_1";
     curScene = nullptr;
-    RoleViews::Install();
-    ConnectHooks();
+    run.MakeCurrent(*this);
+    RoleViews::Install(*this);
+    RoleLinks::scene.Bind(*this, *this);
+    BattleLinks::BindCatalog(*this);
+    BattleLinks::BindFlow(*this);
 }
 
 void Scene::Start() {
     MonoSingletonInPrefab<Scene>::Start();
     AndroidCall::SetReceiver(AdReceiver::BattleScene, Life(), [this] { AdCallback(); });
-    if (BottomView* bar = BottomView::GetMe()) bar->Init();
+    InitRun();
     if (RoleMgr* mgr = Roles()) mgr->InitOutRole();
     if (GameStateMgr* states = GameStateMgr::GetMe()) states->Init();
 }
@@ -145,85 +133,46 @@ void Scene::Start() {
 void Scene::OnDestroy() {
     MonoSingletonInPrefab<Scene>::OnDestroy();
     if (_instance.Raw() != this) return;
-    auto& hooks = data::DataMgr::battle;
-    hooks.roles = nullptr;
-    hooks.deleteRoles = nullptr;
-    hooks.treasures = nullptr;
-    hooks.isNoneState = nullptr;
-    hooks.isOnBoard = nullptr;
-    hooks.blueCount = nullptr;
-    hooks.placeHero = nullptr;
-    hooks.removeHero = nullptr;
-    hooks.createOnWall = nullptr;
-    RoleHooks::battle.showAttack = nullptr;
-    RoleHooks::battle.showHp = nullptr;
-    RoleHooks::battle.gameOver = nullptr;
-    RoleHooks::battle.graveyards = nullptr;
-    RoleHooks::battle.outRoles = nullptr;
     if (_pausedByOver)
         if (GameMgr* mgr = GameMgr::Existing()) mgr->isPause = false;
 }
 
-void Scene::ConnectHooks() {
-    skill::ArtifactHooks::Connect();
-    auto& hooks = data::DataMgr::battle;
-    hooks.roles = [] {
-        Scene* s = GetMe();
-        return s ? &s->roles : nullptr;
-    };
-    hooks.deleteRoles = [] {
-        Scene* s = GetMe();
-        return s ? &s->deleteRoles : nullptr;
-    };
-    hooks.treasures = [] {
-        Scene* s = GetMe();
-        return s ? &s->treasures : nullptr;
-    };
-    hooks.isNoneState = [] {
-        const GameStateController* game = AttackRoles::GameMachine();
-        return game && dynamic_cast<const GameNone*>(game->curState.Get()) != nullptr;
-    };
-    hooks.isOnBoard = [](const data::RoleData* record) {
-        const RoleMgr* mgr = Roles();
-        if (!mgr) return false;
-        return std::any_of(mgr->blues.begin(), mgr->blues.end(),
-                           [&](const Ref<Hero>& h) { return h && h->data.get() == record; });
-    };
-    hooks.blueCount = [] {
-        const RoleMgr* mgr = Roles();
-        return mgr ? static_cast<int>(mgr->blues.size()) : 0;
-    };
-    hooks.placeHero = [](const data::RoleRecord& record) -> Ref<platform::Living> {
-        Hero* hero = Hero::Create(record, Camp::Blue, Hero::NoCell);
-        if (!hero) return {};
-        BattleWaits::Enter(*hero, BattleWaits::ViewOf(Camp::Blue, hero->cell));
-        return Ref<platform::Living>(hero);
-    };
-    hooks.removeHero = [](const data::RoleRecord& record) {
-        if (RoleMgr* mgr = Roles()) mgr->RemoveHero(record.get());
-    };
-    hooks.createOnWall = [](const data::SkillRecord& skill) {
-        const RoleMgr* mgr = Roles();
-        Wall* wall = mgr ? mgr->wall.Get() : nullptr;
-        if (skill::SkillController* s = wall ? wall->skill.Get() : nullptr) s->Create(skill);
-    };
-    RoleHooks::battle.showAttack = [] {
-        if (Scene* s = GetMe()) s->ShowAttack();
-    };
-    RoleHooks::battle.showHp = [] {
-        if (Scene* s = GetMe()) s->ShowHp();
-    };
-    RoleHooks::battle.gameOver = [] {
-        if (Scene* s = GetMe()) s->GameOver();
-    };
-    RoleHooks::battle.graveyards = [] {
-        Scene* s = GetMe();
-        return s ? &s->graveyards : nullptr;
-    };
-    RoleHooks::battle.outRoles = [] {
-        Scene* s = GetMe();
-        return s ? &s->outRoles : nullptr;
-    };
+void Scene::InitRun() {
+    const RoleMgr* mgr = Roles();
+    if (Wall* wall = mgr ? mgr->wall.Get() : nullptr)
+        if (skill::SkillController* s = wall->skill.Get()) {
+            s->Create(skill::SkillController::MakeRecord("展示", skill::ESkillTrigger::Show));
+            s->Create(skill::SkillController::MakeRecord("收益", skill::ESkillTrigger::Coin));
+            if (skill::BaseSkill* hit =
+                    s->Create(skill::SkillController::MakeRecord("城墙被击", skill::ESkillTrigger::All)))
+                s->hitSkill = hit;
+        }
+    AddLevel();
+}
+
+void Scene::AddLevel() {
+    data::RunModel* current = data::RunModel::Current();
+    if (!current) return;
+    const int level = current->RaiseLevel();
+    const RoleMgr* mgr = Roles();
+    Wall* wall = mgr ? mgr->wall.Get() : nullptr;
+    if (auto map = data::DataMgr::GetMapData(level); map && wall && wall->data) wall->data->attackExtra += map->hp;
+    if (Scene* scene = GetMe()) scene->ShowHp();
+}
+
+void Scene::ShowEnemyTotal() {
+    if (!IsDestroying()) ShowHp2();
+}
+
+CellView* Scene::TakeEntryPoint(const Hero& hero) {
+    if (IsDestroying()) return nullptr;
+    std::vector<Ref<CellView>>& points = GetCellMap(&hero);
+    std::erase_if(points, [](const Ref<CellView>& v) { return !v; });
+    if (points.empty()) return nullptr;
+    const auto index = static_cast<size_t>(GameRandom::Range(0, static_cast<int>(points.size())));
+    CellView* chosen = points[index].Get();
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
+    return chosen;
 }
 
 // ---- 3. Entry points and the board ----------------------------------------------------------------------------
@@ -246,7 +195,7 @@ void Scene::SetMap(int level) {
 
 int Scene::GetMapCount() {
     if (!GameMgr::Existing()) return 0;
-    return BoardShapes::GetCellCount(BottomView::MapLevelOf(Camp::Blue));
+    return BoardShapes::GetCellCount(data::RunModel::CurrentLevel(Camp::Blue));
 }
 
 const std::vector<Vector2Int>& Scene::GetDirections(int level) {
@@ -256,7 +205,7 @@ const std::vector<Vector2Int>& Scene::GetDirections(int level) {
 // ---- 4. Waves -------------------------------------------------------------------------------------------------
 
 void Scene::InitMap() {
-    const int key = BottomView::MapLevelOf(Camp::Blue);
+    const int key = run.Level(Camp::Blue);
     if (!data::DataMgr::maps.contains(key)) {
         platform::Log::Error("data.mapLevel:" + std::to_string(key));
         return;
@@ -277,8 +226,8 @@ void Scene::PlaceTableEnemies() {
     if (!wave->map_enemy) return;
     for (const auto& [slot, id] : *wave->map_enemy) {
         if (id.empty()) continue;
-        const int count = ParseInt(wave->map_num ? wave->map_num->Get(slot) : nullptr);
-        const int level = ParseInt(wave->map_level ? wave->map_level->Get(slot) : nullptr);
+        const int count = data::TableText::IntAt(wave->map_num, slot).value_or(0);
+        const int level = data::TableText::IntAt(wave->map_level, slot).value_or(0);
         for (int i = 0; i < count; ++i) {
             if (board->maps.empty()) return;  // more enemies than cells: the rest of the wave stays away
             const int pick = GameRandom::Range(0, static_cast<int>(board->maps.size()));
@@ -296,8 +245,9 @@ void Scene::PlacePvpBoard() {
     rolesPvp.clear();
     GameMgr* mgr = GameMgr::Existing();
     const int arenaLevel = mgr && mgr->arenaData ? mgr->arenaData->int_level : 0;
-    const auto boards = mgr ? mgr->pvpMap.find(arenaLevel) : std::map<int, std::vector<std::shared_ptr<data::PvpData>>>::iterator{};
-    if (!mgr || boards == mgr->pvpMap.end() || boards->second.empty()) {
+    data::PvpMap* pvpMap = mgr && mgr->pvpMap ? &mgr->pvpMap->Get() : nullptr;
+    const auto boards = pvpMap ? pvpMap->find(arenaLevel) : data::PvpMap::iterator{};
+    if (!pvpMap || boards == pvpMap->end() || boards->second.empty()) {
         platform::Log::Warning("<color=yellow> no pvp data: " + std::to_string(arenaLevel) + "</color>");
         return;
     }
@@ -310,7 +260,7 @@ void Scene::PlacePvpBoard() {
         platform::Log::Warning("<color=yellow> no pvp wave: " + std::to_string(wave) + "</color>");
         return;
     }
-    if (BottomView* bar = BottomView::GetMe()) bar->SetMapLevel(Camp::Red, level->mapLevel);
+    run.SetLevel(Camp::Red, level->mapLevel);
     EnemyMap* enemies = enemyMap.Get();
     if (enemies) {
         if (const auto* cells = BoardShapes::GetCells(level->mapLevel)) enemies->SetMap(*cells);
@@ -378,7 +328,7 @@ void Scene::NextScene() {
     }
     isNotNext = false;
 
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     auto stage = profile ? data::DataMgr::GetSceneLevelData(profile->curSceneLevel) : nullptr;
     if (profile && profile->scenes)
         if (data::SceneLevelItemData* progress = profile->scenes->Get(profile->curSceneLevel)) {
@@ -390,7 +340,7 @@ void Scene::NextScene() {
 
     RoleMgr* mgr = Roles();
     if (Wall* wall = mgr ? mgr->wall.Get() : nullptr)
-        if (auto map = data::DataMgr::GetMapData(BottomView::MapLevelOf(Camp::Blue)); map && wall->data)
+        if (auto map = data::DataMgr::GetMapData(run.Level(Camp::Blue)); map && wall->data)
             wall->data->int_coin = map->string_produce;
 
     Invoke("ShowEnemyLine", 0.01f, [this] { ShowEnemyLine(); });
@@ -399,7 +349,7 @@ void Scene::NextScene() {
     InitMap();
 
     if (mgr) {
-        const int level = BottomView::MapLevelOf(Camp::Blue);
+        const int level = run.Level(Camp::Blue);
         const HeroList neutrals = mgr->neutrals;
         for (const auto& ref : neutrals) {
             Hero* hero = ref.Get();
@@ -409,7 +359,7 @@ void Scene::NextScene() {
             mgr->ChangeCamp(hero, Camp::Blue);
         }
     }
-    if (BottomView* bar = BottomView::GetMe()) bar->OnStart(isAward);
+    waveStarted.Invoke(isAward);
 }
 
 void Scene::InitIcon() {
@@ -444,7 +394,7 @@ void Scene::RecordPvp() {
     const RoleMgr* mgr = Roles();
     data::PvpBoard board;
     board.wave = curScene ? curScene->help_num2 : 0;
-    board.mapLevel = BottomView::MapLevelOf(Camp::Blue);
+    board.mapLevel = run.Level(Camp::Blue);
     for (const auto& t : treasures)
         if (t) board.treasures.push_back(t->id);
     for (const auto& r : roles)
@@ -455,8 +405,7 @@ void Scene::RecordPvp() {
         for (const auto& h : mgr->neutrals)
             if (h) board.neutrals.push_back({h->data.get(), h->cell});
     }
-    const auto& cardLevel = data::DataMgr::profile.cardLevel;
-    pvpData.Add(board, cardLevel ? cardLevel : [](const std::string&) { return std::optional<int>(); });
+    pvpData.Add(board, data::CardLevel);
 }
 
 // ---- 5. Displays ------------------------------------------------------------------------------------------------
@@ -466,7 +415,9 @@ int Scene::ShowAttack() {
     if (const RoleMgr* mgr = Roles())
         for (const auto& ref : mgr->blues) {
             const Hero* hero = ref.Get();
-            if (!hero || !hero->data || hero->HasTag("neutral") || hero->HasTag("environment")) continue;
+            if (!hero || !hero->data || hero->HasTag(data::TagWords::Neutral) ||
+                hero->HasTag(data::TagWords::Environment))
+                continue;
             sum += hero->data->GetAttack();
         }
     SetText(attackText1, std::to_string(sum));
@@ -545,7 +496,7 @@ void Scene::GameOver() {
         AdFail();
         return;
     }
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     const bool free = profile && profile->isRebirth;
     if (platform::Prefabs::Has(MessageBoxPath)) {
         GameObject* root = InterfaceRoot();
@@ -592,7 +543,7 @@ void Scene::AdFail() {
 void Scene::AdCallback() {
     isOver = false;
     _isRebirth = true;
-    if (data::GameData* profile = Profile()) profile->isRebirth = true;
+    if (data::GameData* profile = data::CurrentProfile()) profile->isRebirth = true;
     if (_pausedByOver) {
         _pausedByOver = false;
         if (GameMgr* mgr = GameMgr::Existing()) mgr->isPause = false;
@@ -602,10 +553,10 @@ void Scene::AdCallback() {
         wall->isDead = false;
         const int back = -(wall->data->GetAttackNoBuff() / 2);
         wall->data->attack = back;
-        if (RoleHooks::views.addTip) RoleHooks::views.addTip(*wall, back, TipType::Blood, 0);
+        if (IRoleViews* views = RoleLinks::views.Get()) views->AddTip(*wall, back, TipType::Blood, 0);
     }
     isNotNext = true;
-    if (BottomView* bar = BottomView::GetMe()) bar->AddGold(100);
+    run.AddCoin(100);
     ShowHp();
     if (RoundStateController* round = AttackRoles::RoundMachine()) round->NextState(true, RoundIndex::None);
     if (GameStateController* game = AttackRoles::GameMachine()) game->NextState(true, GameIndex::RoundEnd);
@@ -619,9 +570,9 @@ int EnemyIcon::Strength(const data::SceneData& d) {
     for (const auto& [slot, id] : *d.map_enemy) {
         const std::string* level = d.map_level->Get(slot);
         if (!level || id.empty()) continue;
-        auto enemy = data::DataMgr::GetEnemyData(id, ParseInt(level));
+        auto enemy = data::DataMgr::GetEnemyData(id, data::TableText::Int(*level).value_or(0));
         if (!enemy) continue;
-        strength += enemy->GetAttackAndHealth() * ParseInt(d.map_num ? d.map_num->Get(slot) : nullptr);
+        strength += enemy->GetAttackAndHealth() * data::TableText::IntAt(d.map_num, slot).value_or(0);
     }
     return strength;
 }

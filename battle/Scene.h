@@ -2,9 +2,9 @@
 // The manager of the battle scene.
 //
 // A stage (an adventure level or the arena) is a chain of waves: SceneData
-// rows linked by `string_next`. The scene holds the run's role records (the
-// deck, the roles waiting on neutral land, the dead, the removed), the
-// artifacts taken, the current wave and the wave strip, and the two life
+// rows linked by `string_next`. The scene owns the run's model (coins, board
+// levels, the deck, the roles waiting on neutral land, the dead, the removed,
+// the artifacts taken), the current wave and the wave strip, and the two life
 // displays (the player's wall and the enemies' total). It sets up each wave
 // (enemies from the table on the enemy board, or a stored arena board),
 // colours the board for the player's map level, and owns the ends of a stage:
@@ -13,7 +13,7 @@
 //
 // Contents
 //   1. Fields
-//   2. Creation, start and the hooks the catalog and the roles reach the scene through
+//   2. Creation and start (the scene binds what the layers below ask of the battle)
 //   3. Entry points and the board
 //   4. Waves
 //   5. Displays
@@ -26,9 +26,11 @@
 #include "data/DataMgr.h"
 #include "data/GridPoint.h"
 #include "data/profile/PvpData.h"
+#include "data/run/RunModel.h"
 #include "frame/ClassName.h"
 #include "frame/MonoSingletonInPrefab.h"
 #include "platform/Handle.h"
+#include "roles/RoleLinks.h"
 
 namespace platform {
 class GameObject;
@@ -58,11 +60,14 @@ public:
                       int isClose) = 0;
 };
 
-class Scene : public MonoSingletonInPrefab<Scene> {
+class Scene : public MonoSingletonInPrefab<Scene>, public IRoleScene {
     WK_CLASS_NAME(Scene)
 
 public:
     // 1. Fields -------------------------------------------------------------------------------
+
+    // The run: coins, board levels, card lists and artifacts (the current run while the scene lives).
+    data::RunModel run;
 
     // Id of the stage's first wave.
     std::string firstSceneId;
@@ -74,18 +79,13 @@ public:
     // Cell views of the two boards ("MapBg", "EnemyBg"), gathered at creation.
     std::vector<platform::Ref<CellView>> heroMoveList;
     std::vector<platform::Ref<CellView>> enemyMoveList;
-    // Records removed from the deck while a wave runs; their heroes leave at the next pause.
-    std::vector<data::RoleRecord> deleteRoles;
-    // The run's deck.
-    std::vector<data::RoleRecord> roles;
-    // Records of roles waiting on neutral land.
-    std::vector<data::RoleRecord> outRoles;
-    // Records of the player's roles that died.
-    std::vector<data::RoleRecord> graveyards;
-    // The artifacts taken in this run.
-    std::vector<data::SkillRecord> treasures;
-    // Spare roles of the arena opponent.
-    std::vector<data::RoleRecord> rolesPvp;
+    // The run's lists, by the names the rules use (see data::RunModel).
+    std::vector<data::RoleRecord>& deleteRoles = run.deleteRoles;
+    std::vector<data::RoleRecord>& roles = run.roles;
+    std::vector<data::RoleRecord>& outRoles = run.outRoles;
+    std::vector<data::RoleRecord>& graveyards = run.graveyards;
+    std::vector<data::SkillRecord>& treasures = run.treasures;
+    std::vector<data::RoleRecord>& rolesPvp = run.rolesPvp;
     // The current wave; none before the first.
     std::shared_ptr<const data::SceneData> curScene;
     // Shop flags: the player bought in this wave; the wave's first shop roll was made.
@@ -113,6 +113,8 @@ public:
     // The wave strip: its holder and the icon template's asset path.
     platform::Ref<platform::GameObject> enemyIconContent;
     std::string iconPrefab = "Prefabs/Ui/EnemyIcon";
+    // Told when a wave has been set up (true after a boss wave); the bottom bar opens its shop for it.
+    platform::Signal<bool> waveStarted;
     // The phase banner (0 preparation, 1 battle), filled by the battle display while it exists.
     std::function<void(int state)> turnView;
     // The result the scene opened last: -1 none yet, 0 defeat, 1 victory.
@@ -120,10 +122,18 @@ public:
 
     // 2. Creation and start ---------------------------------------------------------------------
 
+    // Makes its run the current one and binds the scene, the role views and the battle's answers for the
+    // layers below while it lives.
     void Awake() override;
-    // Bottom bar, opening roles, then both machines enter their state 0 (which sets up the first wave).
+    // The run's start (InitRun), opening roles, then both machines enter their state 0 (which sets up the
+    // first wave).
     void Start() override;
     void OnDestroy() override;
+    // Gives the player's wall its built-in skills and raises the board to level 1 (once, at battle start).
+    void InitRun();
+    // The player's board one level up in the current run (at most the board table's top level); the
+    // player's wall gains the health of the level reached; the running scene redraws the wall.
+    static void AddLevel();
 
     // 3. Entry points and the board ---------------------------------------------------------------
 
@@ -162,6 +172,13 @@ public:
     [[nodiscard]] int MaxAttack() const { return _maxAttack; }
     [[nodiscard]] int MaxHealth() const { return _maxHealth; }
 
+    // What the roles ask of the scene.
+    void ShowTotalAttack() override { ShowAttack(); }
+    void ShowWallHp() override { ShowHp(); }
+    void ShowEnemyTotal() override;
+    void WallFallen() override { GameOver(); }
+    CellView* TakeEntryPoint(const Hero& hero) override;
+
     // 6. Game over and the continue ---------------------------------------------------------------
 
     // The player's wall has fallen.
@@ -173,7 +190,6 @@ public:
     [[nodiscard]] bool IsRebirth() const { return _isRebirth; }
 
 private:
-    void ConnectHooks();
     void OpenResult(int isWin);
     void PlaceTableEnemies();
     void PlacePvpBoard();

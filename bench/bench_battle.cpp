@@ -1,6 +1,6 @@
 // The battle headless: one simulated frame of a full battle (both boards full, nobody falls, so the
-// rounds go on), and how many simulated seconds of a whole wave of the shipped first stage run per
-// wall-clock second.
+// rounds go on), the same on a smaller board with the heap allocations of a frame counted, and how
+// many simulated seconds of a whole wave of the shipped first stage run per wall-clock second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/FightScene.h"
+#include "bench/AllocCount.h"
 #include "battle/Scene.h"
 #include "battle/round/AttackRoles.h"
 #include "state/GameStateController.h"
@@ -27,7 +28,6 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
@@ -61,8 +61,6 @@ struct Battle {
         std::filesystem::create_directories(dataDir);
         game::Utils::SetRootPath(dataDir.string());
         engine = std::make_unique<platform::Engine>(platform::MakeHeadlessBackend());
-        game::RoleHooks::Clear();
-        game::data::DataMgr::battle = {};
         game::GameRandom::Init(7);
         game::RegisterMenuFramework();
         game::RegisterFightScene();
@@ -76,8 +74,6 @@ struct Battle {
         game::GameMgr::ResetForNewEngine();
         game::AndroidCall::ResetForNewEngine();
         game::MusicMgr::ResetForNewEngine();
-        game::RoleHooks::Clear();
-        game::data::DataMgr::battle = {};
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
@@ -106,18 +102,18 @@ struct Battle {
     void PressNext() { game::BottomView::GetMe()->nextButton->onClick.Invoke(); }
 };
 
-// Fills every free cell of both boards at level 5 with heroes that cannot fall.
-void FillBoards() {
+// Fills every free cell of both boards at a board level with heroes that cannot fall.
+void FillBoards(int level = 5) {
     game::BottomView* bar = game::BottomView::GetMe();
-    while (bar->GetMapLevel(Camp::Blue) < 5) bar->AddLevel();
+    while (bar->GetMapLevel(Camp::Blue) < level) bar->AddLevel();
     game::Scene* scene = game::Scene::GetMe();
     game::RoleMgr* mgr = game::RoleMgr::GetMe();
     mgr->wall->data->attackExtra = 100000000;
-    for (int i = game::BoardShapes::GetCellCount(5) - static_cast<int>(scene->roles.size()); i > 0; --i)
+    for (int i = game::BoardShapes::GetCellCount(level) - static_cast<int>(scene->roles.size()); i > 0; --i)
         scene->roles.push_back(game::data::DataMgr::GetRoleData("r_1_3_1", -1));
     for (const auto& record : scene->roles) record->int_health = 100000000;
     game::EnemyMap* enemies = game::EnemyMap::instance.Get();
-    enemies->SetMap(*game::BoardShapes::GetCells(5));
+    enemies->SetMap(*game::BoardShapes::GetCells(level));
     for (const auto& [cell, view] : enemies->maps) {
         const bool taken = std::any_of(mgr->reds.begin(), mgr->reds.end(), [&](const auto& h) { return h && h->cell == cell; });
         if (taken) continue;
@@ -145,6 +141,25 @@ void BM_FullBattleFrame(benchmark::State& state) {
     state.counters["reds"] = static_cast<double>(mgr->reds.size());
 }
 BENCHMARK(BM_FullBattleFrame)->Unit(benchmark::kMicrosecond);
+
+// A full battle frame on a board of the given level (both sides fill it), with the heap allocations of
+// a frame: the cost of a frame should grow with the number of roles, and a steady frame allocate next to nothing.
+void BM_BattleFrameByBoard(benchmark::State& state) {
+    Battle battle;
+    FillBoards(static_cast<int>(state.range(0)));
+    battle.RunToPause();
+    battle.PressNext();
+    while (Battle::State() != "CommonAtt") battle.Frame();
+    battle.Frame(60);  // past the first contacts and the first shots
+    const std::uint64_t before = bench::Allocations();
+    for (auto _ : state) battle.Frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
+    const game::RoleMgr* mgr = game::RoleMgr::GetMe();
+    state.counters["blues"] = static_cast<double>(mgr->blues.size());
+    state.counters["reds"] = static_cast<double>(mgr->reds.size());
+}
+BENCHMARK(BM_BattleFrameByBoard)->ArgName("level")->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeWave(benchmark::State& state) {
     double simulated = 0;

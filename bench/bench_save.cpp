@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "data/profile/GameData.h"
 #include "data/profile/PvpData.h"
@@ -95,6 +98,30 @@ void Decode(benchmark::State& state, const T& record) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+// The profile of a finished adventure (tests/data/fixtures/profile/played.save, 13.7 kB): the figure
+// set beside the stock .NET serializer's on the same file.
+std::string PlayedProfileBytes() {
+    std::ifstream in(std::filesystem::path(WK_SOURCE_ASSETS).parent_path() / "tests/data/fixtures/profile/played.save",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_PlayedProfileDecode(benchmark::State& state) {
+    const std::string bytes = PlayedProfileBytes();
+    for (auto _ : state) {
+        GameData out;
+        FromNrbf(nrbf::Read(bytes), out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_PlayedProfileEncode(benchmark::State& state) {
+    GameData profile;
+    FromNrbf(nrbf::Read(PlayedProfileBytes()), profile);
+    Encode(state, profile);
+}
+
 void BM_ProfileEncode(benchmark::State& state) { Encode(state, FullProfile()); }
 void BM_ProfileDecode(benchmark::State& state) { Decode(state, FullProfile()); }
 void BM_SnapshotEncode(benchmark::State& state) { Encode(state, LongRun()); }
@@ -121,6 +148,8 @@ void BM_ProfileLoadFile(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
+BENCHMARK(BM_PlayedProfileDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayedProfileEncode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProfileEncode);
 BENCHMARK(BM_ProfileDecode);
 BENCHMARK(BM_SnapshotEncode);

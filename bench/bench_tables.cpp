@@ -34,6 +34,16 @@ void BM_LoadResources(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadResources)->Unit(benchmark::kMillisecond);
 
+// Only the reading part: list, read and parse every table file.
+void BM_LoadDocuments(benchmark::State& state) {
+    UseShippedAssets();
+    for (auto _ : state) {
+        JsonDataMgr::LoadDocuments();
+        benchmark::DoNotOptimize(JsonDataMgr::DocumentCount());
+    }
+}
+BENCHMARK(BM_LoadDocuments)->Unit(benchmark::kMillisecond);
+
 std::vector<std::string> RoleIds() {
     std::vector<std::string> ids;
     for (const auto& r : JsonDataMgr::GetDatum<RoleData>()) ids.push_back(r->id);

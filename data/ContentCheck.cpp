@@ -8,6 +8,8 @@
 
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
+#include "data/records/TagWords.h"
+#include "data/records/TableText.h"
 #include "frame/ClassRegistry.h"
 
 // Contents
@@ -111,23 +113,13 @@ void CheckTables(Problems& problems) {
 
 // Tag words with a fixed meaning; any other word names a TagData row.
 bool IsFixedTagWord(const std::string& word) {
-    static const std::set<std::string, std::less<>> words = {"upgrade", "vampire", "blood slave", "neutral",
-                                                             "environment"};
+    static const std::set<std::string, std::less<>> words = {TagWords::Upgrade, TagWords::Vampire, TagWords::BloodSlave,
+                                                             TagWords::Neutral, TagWords::Environment};
     return words.contains(word);
 }
 
 bool IsLevelStepWord(const std::string& word) {
     return word == "cost" || word == "battle" || word == "produce" || word == "unlock2" || word == "unlock3";
-}
-
-bool IsIntegerText(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-    while (i < text.size() && text[i] == ' ') ++i;
-    return digits > 0 && i == text.size();
 }
 
 struct Tables {
@@ -201,9 +193,9 @@ void CheckUpgrade(Problems& p, const SourcedRecord<RoleData>& row, const Tables&
         for (const char* key : keys)
             if (const std::string* id = r.map_upgrade->Get(key))
                 Ref(p, row, std::string("map_upgrade[") + key + "]", *id, t.roleIds, "RoleData", false);
-    if (!HasTagWord(r, "upgrade")) return;
+    if (!HasTagWord(r, TagWords::Upgrade)) return;
     const std::string* num = r.map_upgrade ? r.map_upgrade->Get("num") : nullptr;
-    if (!num || !IsIntegerText(*num))
+    if (!num || !TableText::Int(*num))
         p.At(row, "tagged \"upgrade\" but map_upgrade[num] is no integer text (the steps before the upgrade)");
     for (const char* key : keys)
         if (!r.map_upgrade || !r.map_upgrade->Get(key))
@@ -226,7 +218,8 @@ void CheckRoles(Problems& p, const Tables& t) {
         // Two fixed tags give a skill row of a fixed id.
         if (r.map_tag)
             for (const auto& [key, word] : *r.map_tag)
-                for (const auto& [tagWord, skillId] : {std::pair{"vampire", "s2_2_1"}, std::pair{"blood slave", "s2_4_1"}})
+                for (const auto& [tagWord, skillId] : {std::pair{TagWords::Vampire, "s2_2_1"},
+                                                    std::pair{TagWords::BloodSlave, "s2_4_1"}})
                     if (word == tagWord && !t.skillIds.contains(skillId))
                         p.At(row, "map_tag[" + key + "] needs the SkillData row " + Quote(skillId) + " (the skill of its tag)");
     }
@@ -336,7 +329,7 @@ void CheckStages(Problems& p, const Tables& t) {
                 for (const auto& [name, map] : {std::pair{"map_num", &s.map_num}, std::pair{"map_level", &s.map_level}}) {
                     const std::string* text = *map ? (*map)->Get(slot) : nullptr;
                     if (!text) p.At(row, std::string(name) + " has no entry for enemy slot " + Quote(slot));
-                    else if (!IsIntegerText(*text))
+                    else if (!TableText::Int(*text))
                         p.At(row, std::string(name) + "[" + slot + "] " + Quote(*text) + " is not an integer");
                 }
             }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/JsonDataMgr.h"
+#include "data/profile/CurrentProfile.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 
@@ -94,7 +96,7 @@ std::shared_ptr<const MapData> DataMgr::GetMapData(int level) {
 // --- Role records -------------------------------------------------------------
 
 RoleRecord DataMgr::GetRoleData(const std::string& id, int level) {
-    const std::optional<int> owned = profile.cardLevel ? profile.cardLevel(id) : std::nullopt;
+    const std::optional<int> owned = CardLevel(id);
     if (owned) {
         if (level == -1) level = *owned;
         level = std::min(level, kMaxCardLevel);
@@ -150,12 +152,11 @@ RoleRecord DataMgr::GetEnemyData(const std::string& id, int level) {
 
 std::vector<RoleRecord> DataMgr::GetUseRoles() {
     std::vector<RoleRecord> roles;
-    if (!profile.currentDeck || !profile.cardLevel) return roles;
-    for (const auto& groupId : profile.currentDeck()) {
+    for (const auto& groupId : CurrentDeck()) {
         const auto group = GetCardGroupData(groupId);
         if (!group || !group->map_role) continue;
         for (const auto& [position, roleId] : *group->map_role) {
-            const auto level = profile.cardLevel(roleId);
+            const auto level = CardLevel(roleId);
             if (!level || *level == 0) continue;
             if (auto record = GetRoleData(roleId, *level)) roles.push_back(std::move(record));
         }
@@ -253,7 +254,7 @@ int Roll(const TableMap<int, int>* rare, std::string_view table, std::string_vie
 
 namespace {
 // The luck of the player's side, which tilts both rolls.
-float Luck() { return DataMgr::battle.luck ? DataMgr::battle.luck() : 0.0f; }
+float Luck() { return DataMgr::Battle().Luck(); }
 }  // namespace
 
 int DataMgr::GetShopRare(std::string_view id) {
@@ -289,20 +290,11 @@ std::string DataMgr::GetTransText(std::string text) {
 
 // --- Cards and artifacts during a battle -----------------------------------------------
 
-namespace {
-bool IsNoneState() { return DataMgr::battle.isNoneState && DataMgr::battle.isNoneState(); }
-
-void RefreshCardCount() {
-    if (DataMgr::battle.refreshCardCount) DataMgr::battle.refreshCardCount();
+IBattle& DataMgr::Battle() {
+    static IBattle none;
+    IBattle* bound = battle.Get();
+    return bound ? *bound : none;
 }
-
-std::vector<RoleRecord>* BattleRoles() { return DataMgr::battle.roles ? DataMgr::battle.roles() : nullptr; }
-
-void RemoveOnce(std::vector<RoleRecord>& list, const RoleRecord& record) {
-    auto it = std::find(list.begin(), list.end(), record);
-    if (it != list.end()) list.erase(it);
-}
-}  // namespace
 
 RoleRecord DataMgr::AddCard(const std::string& id) {
     auto record = GetRoleData(id, -1);
@@ -313,42 +305,36 @@ RoleRecord DataMgr::AddCard(const std::string& id) {
 
 void DataMgr::AddCard(const RoleRecord& data) {
     if (!data) return;
-    if (auto* roles = BattleRoles()) roles->push_back(data);
-    if (IsNoneState()) AddHero(data);
-    addCardCallback.Call(data);
-    RefreshCardCount();
+    if (RunModel* run = RunModel::Current()) run->AddCard(data);
+    if (Battle().IsNoneState()) AddHero(data);
+    addCardCallback.Invoke(data);
 }
 
 platform::Ref<platform::Living> DataMgr::AddHero(const RoleRecord& data) {
     if (!data) return nullptr;
-    if (battle.isOnBoard && battle.isOnBoard(data.get())) return nullptr;
-    const int level = battle.boardLevel ? battle.boardLevel() : 0;
-    const auto* cells = maps.Get(level);
+    IBattle& b = Battle();
+    if (b.IsOnBoard(data.get())) return nullptr;
+    const RunModel* run = RunModel::Current();
+    const auto* cells = maps.Get(run ? run->Level(Camp::Blue) : 0);
     const int capacity = cells ? static_cast<int>(cells->size()) : 0;
-    const int count = battle.blueCount ? battle.blueCount() : 0;
-    if (count >= capacity) return nullptr;
-    if (!battle.placeHero) return nullptr;
-    return battle.placeHero(data);
+    if (b.BlueCount() >= capacity) return nullptr;
+    return b.PlaceHero(data);
 }
 
 void DataMgr::RemoveCard(const RoleRecord& data) {
-    const int pay = battle.removalPay ? battle.removalPay() : 0;
-    if (pay > 0 && battle.addGold) battle.addGold(pay);
+    IBattle& b = Battle();
+    const int pay = b.RemovalPay();
+    if (RunModel* run = RunModel::Current(); run && pay > 0) run->AddCoin(pay);
     DeleteCard(data);
-    if (IsNoneState() && battle.removeHero) battle.removeHero(data);
+    if (b.IsNoneState()) b.RemoveHero(data);
 }
 
 void DataMgr::DeleteCard(const RoleRecord& data) {
-    if (auto* roles = BattleRoles()) RemoveOnce(*roles, data);
-    if (auto* removed = battle.deleteRoles ? battle.deleteRoles() : nullptr) removed->push_back(data);
-    RefreshCardCount();
+    if (RunModel* run = RunModel::Current()) run->DeleteCard(data);
 }
 
 void DataMgr::ReplaceCard(const RoleRecord& oldData, const RoleRecord& newData) {
-    auto* roles = BattleRoles();
-    if (!roles) return;
-    RemoveOnce(*roles, oldData);
-    roles->push_back(newData);
+    if (RunModel* run = RunModel::Current()) run->ReplaceCard(oldData, newData);
 }
 
 void DataMgr::AddTreasure(const std::string& id) {
@@ -362,9 +348,9 @@ void DataMgr::AddTreasure(const std::string& id) {
 
 void DataMgr::AddTreasure(const SkillRecord& data) {
     if (!data) return;
-    if (auto* treasures = battle.treasures ? battle.treasures() : nullptr) treasures->push_back(data);
-    if (battle.createOnWall) battle.createOnWall(data);
-    addTreasureCallback.Call(data);
+    if (RunModel* run = RunModel::Current()) run->AddTreasure(data);
+    Battle().CreateOnWall(data);
+    addTreasureCallback.Invoke(data);
 }
 
 }  // namespace game::data

@@ -8,13 +8,13 @@
 // the shop and the artifact offer, substitutes texts, and adds or removes role
 // cards and artifacts during a battle, telling listening skills.
 //
-// The catalog knows nothing of the profile or the battle: what it needs of
-// them comes through `profile` and `battle`, filled by the code that owns
-// them. A hook left empty is skipped (a list hook: nothing to add to).
+// The catalog reads the player's cards and deck from the current profile, and
+// the battle's card lists, coins and board level from the current run
+// (RunModel); what else it asks of a running battle comes through `battle`.
 //
 // Contents
 //   1. Catalog lists and derived tables
-//   2. Hooks to the profile and the battle
+//   2. The running battle
 //   3. Lookups by id
 //   4. Role records and the battle's role pool
 //   5. Board shapes and range offsets
@@ -22,7 +22,6 @@
 //   7. Text substitution
 //   8. Cards and artifacts during a battle
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +29,11 @@
 #include <vector>
 
 #include "data/GridPoint.h"
-#include "data/Listeners.h"
 #include "data/OrderedMap.h"
 #include "data/records/Records.h"
 #include "platform/Handle.h"
+#include "platform/Slot.h"
+#include "platform/ui/Signal.h"
 
 namespace game::data {
 
@@ -45,45 +45,30 @@ using SkillRecord = std::shared_ptr<const SkillData>;
 template <class T>
 using CatalogList = std::vector<std::shared_ptr<const T>>;
 
-// What the catalog reads of the player's profile.
-struct ProfileHooks {
-    // The level of the player's card of a role, or nothing when the profile has no card of it.
-    std::function<std::optional<int>(const std::string& roleId)> cardLevel;
-    // The card-group ids of the current deck (`groups[curGroupId]`).
-    std::function<std::vector<std::string>()> currentDeck;
-};
-
-// What the catalog reaches of a running battle. Set by the battle scene, its
-// managers and the bottom bar while they exist; empty otherwise.
-struct BattleHooks {
-    // The battle's card list, removed-card list and artifact list.
-    std::function<std::vector<RoleRecord>*()> roles;
-    std::function<std::vector<RoleRecord>*()> deleteRoles;
-    std::function<std::vector<SkillRecord>*()> treasures;
+// What the catalog asks of a running battle: the battle binds its answer in
+// `DataMgr::battle` while it lives. The answers given here are those of no
+// battle (nothing on the board, nothing placed, no luck).
+class IBattle {
+public:
+    virtual ~IBattle() = default;
     // Whether the game-level state machine is in its `None` state (the pause between waves).
-    std::function<bool()> isNoneState;
-    // Refreshes the bottom bar's card count.
-    std::function<void()> refreshCardCount;
+    [[nodiscard]] virtual bool IsNoneState() const { return false; }
     // Whether a player-side role on the board carries this very record.
-    std::function<bool(const RoleData* record)> isOnBoard;
+    [[nodiscard]] virtual bool IsOnBoard(const RoleData*) const { return false; }
     // Number of player-side roles on the board.
-    std::function<int()> blueCount;
-    // The player's board level.
-    std::function<int()> boardLevel;
+    [[nodiscard]] virtual int BlueCount() const { return 0; }
     // Creates the player's role of a record on a random free cell and starts its entering
     // state; returns the role, or null when no cell is free.
-    std::function<platform::Ref<platform::Living>(const RoleRecord& record)> placeHero;
+    virtual platform::Ref<platform::Living> PlaceHero(const RoleRecord&) { return {}; }
     // Sends the player's role carrying this record off the board.
-    std::function<void(const RoleRecord& record)> removeHero;
+    virtual void RemoveHero(const RoleRecord&) {}
     // The `intValue` of the wall's removal-pays skill (`消除给钱`), 0 when it has none.
-    std::function<int()> removalPay;
-    // Adds coins to the battle's gold.
-    std::function<void(int coins)> addGold;
+    [[nodiscard]] virtual int RemovalPay() const { return 0; }
     // Creates a skill on the player's wall.
-    std::function<void(const SkillRecord& skill)> createOnWall;
+    virtual void CreateOnWall(const SkillRecord&) {}
     // Luck of the player's side: the amounts of every luck-increase skill (`幸运增加`),
     // the wall's first, then the player-side roles' in the role manager's order.
-    std::function<float()> luck;
+    [[nodiscard]] virtual float Luck() const { return 0.0f; }
 };
 
 class DataMgr {
@@ -119,15 +104,17 @@ public:
     static inline OrderedMap<int, std::vector<Vector2Int>> directions;
 
     // Told of every artifact added and of every role card added.
-    static inline ListenerList<SkillRecord> addTreasureCallback;
-    static inline ListenerList<RoleRecord> addCardCallback;
+    static inline platform::Signal<const SkillRecord&> addTreasureCallback;
+    static inline platform::Signal<const RoleRecord&> addCardCallback;
 
-    // 2. Hooks to the profile and the battle --------------------------------------
+    // 2. The running battle -------------------------------------------------------
 
-    static inline ProfileHooks profile;
-    static inline BattleHooks battle;
+    // The battle's answers while one runs.
+    static inline platform::Slot<IBattle> battle;
+    // The bound answers, or those of no battle.
+    [[nodiscard]] static IBattle& Battle();
 
-    // Empties every list and derived table (not the listeners or hooks).
+    // Empties every list and derived table (not the listeners or the battle).
     static void ClearCatalog();
 
     // 3. Lookups by id: the first match in table order, or null ----------------

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,8 @@
 #include <utility>
 
 #include "data/DataMgr.h"
+#include "data/TableJson.h"
+#include "data/records/TableText.h"
 #include "platform/Assets.h"
 
 // Contents
@@ -23,7 +24,7 @@
 namespace game::data {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonValue;
 
 // ---------------------------------------------------------------------------
 // 1. Documents
@@ -31,7 +32,7 @@ using Json = nlohmann::ordered_json;
 
 struct Document {
     std::string file;   // asset path with extension, for messages
-    Json root;          // the whole parsed object
+    JsonDocument tree;  // the whole parsed object
     std::string table;  // name of its last property
 };
 
@@ -50,33 +51,44 @@ Store& TheStore() {
     return store;
 }
 
-const Json& TableValue(const Document& doc) { return doc.root.back(); }
+Json TableValue(const Document& doc) { return doc.tree.Root().back(); }
 
-std::string Shorten(const Json& value) {
-    std::string text = value.dump();
+std::string Shorten(std::string text) {
     if (text.size() > 60) text = text.substr(0, 57) + "...";
     return text;
 }
+std::string Shorten(const Json& value) { return Shorten(value.Dump()); }
 
-// Where a conversion is happening, for the error message.
+// Where a conversion is happening, for the error message. The field's path ("int_att", "map_win.gold",
+// "map_num[2]") is a chain of steps, spelled out only for a message.
 struct Context {
     const Document& doc;
     size_t row;
-    const Json& rowValue;
-    std::string field;  // "int_att", "map_win.gold", "map_num[2]"
+    Json rowValue;
+    const Context* parent = nullptr;
+    std::string_view step;  // this step's name; empty at the row
+    bool bracket = false;   // written "[step]" (a map key) rather than ".step"
+
+    [[nodiscard]] Context Inner(std::string_view name, bool asKey = false) const {
+        return {doc, row, rowValue, this, name, asKey};
+    }
+    [[nodiscard]] std::string Field() const {
+        if (parent == nullptr) return std::string(step);
+        std::string path = parent->Field();
+        if (bracket) return path + "[" + std::string(step) + "]";
+        return path.empty() ? std::string(step) : path + "." + std::string(step);
+    }
 };
 
 std::string RowLabel(const Context& c) {
     std::string label = "row " + std::to_string(c.row);
-    if (c.rowValue.is_object()) {
-        auto it = c.rowValue.find("id");
-        if (it != c.rowValue.end() && it->is_string()) label += " (id \"" + it->get<std::string>() + "\")";
-    }
+    Json id = c.rowValue;
+    if (c.rowValue.Find("id", id) && id.is_string()) label += " (id \"" + std::string(id.GetString()) + "\")";
     return label;
 }
 
 [[noreturn]] void Fail(const Context& c, const std::string& problem) {
-    throw TableError(c.doc.file + ": table \"" + c.doc.table + "\", " + RowLabel(c) + ", field \"" + c.field +
+    throw TableError(c.doc.file + ": table \"" + c.doc.table + "\", " + RowLabel(c) + ", field \"" + c.Field() +
                      "\": " + problem);
 }
 
@@ -84,59 +96,35 @@ std::string RowLabel(const Context& c) {
 // 2. Value conversion
 // ---------------------------------------------------------------------------
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// An integer written as text: optional sign, digits, surrounding blanks allowed.
-std::optional<int64_t> ParseIntegerText(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloatText(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(value);
-}
-
 // The text of a scalar: a string as is, a number as written.
 std::string ScalarText(const Json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_unsigned()) return std::to_string(v.get<uint64_t>());
-    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    if (v.is_string()) return std::string(v.GetString());
+    if (v.is_number_unsigned()) return std::to_string(v.GetUnsigned());
+    if (v.is_number_integer()) return std::to_string(v.GetSigned());
     if (v.is_null()) return std::string();
-    return v.dump();
+    return v.Dump();
 }
 
-int CheckedInt(int64_t value, const Json& v, const Context& c) {
+// `quoted` gives the JSON text of the value for a message.
+template <class Quoted>
+int CheckedInt(int64_t value, Quoted quoted, const Context& c) {
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        Fail(c, "integer out of the 32-bit range: " + Shorten(v));
+        Fail(c, "integer out of the 32-bit range: " + Shorten(quoted()));
     return static_cast<int>(value);
+}
+int CheckedInt(int64_t value, const Json& v, const Context& c) {
+    return CheckedInt(value, [&] { return v.Dump(); }, c);
 }
 
 void Convert(int& out, const Json& v, const Context& c) {
     if (v.is_number_unsigned()) {
-        const uint64_t u = v.get<uint64_t>();
+        const uint64_t u = v.GetUnsigned();
         if (u > uint64_t(std::numeric_limits<int32_t>::max())) Fail(c, "integer out of the 32-bit range: " + Shorten(v));
         out = static_cast<int>(u);
     } else if (v.is_number_integer()) {
-        out = CheckedInt(v.get<int64_t>(), v, c);
+        out = CheckedInt(v.GetSigned(), v, c);
     } else if (v.is_string()) {
-        const auto parsed = ParseIntegerText(v.get_ref<const std::string&>());
+        const auto parsed = TableText::Integer(v.GetString());
         if (!parsed) Fail(c, "expected an integer, got " + Shorten(v));
         out = CheckedInt(*parsed, v, c);
     } else {
@@ -146,11 +134,11 @@ void Convert(int& out, const Json& v, const Context& c) {
 
 void Convert(float& out, const Json& v, const Context& c) {
     if (v.is_number()) {
-        const double d = v.get<double>();
+        const double d = v.GetDouble();
         if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(c, "number out of range: " + Shorten(v));
         out = static_cast<float>(d);
     } else if (v.is_string()) {
-        const auto parsed = ParseFloatText(v.get_ref<const std::string&>());
+        const auto parsed = TableText::Float(v.GetString());
         if (!parsed) Fail(c, "expected a number, got " + Shorten(v));
         out = *parsed;
     } else {
@@ -160,7 +148,7 @@ void Convert(float& out, const Json& v, const Context& c) {
 
 void Convert(bool& out, const Json& v, const Context& c) {
     if (!v.is_boolean()) Fail(c, "expected true or false, got " + Shorten(v));
-    out = v.get<bool>();
+    out = v.GetBool();
 }
 
 // A text field: a string, or a number as its text; null leaves no text.
@@ -175,13 +163,13 @@ void Convert(std::string& out, const Json& v, const Context& c) {
 void Convert(skill::ESkillTrigger& out, const Json& v, const Context& c) {
     std::optional<skill::ESkillTrigger> trigger;
     if (v.is_number_integer()) {
-        trigger = skill::SkillTriggerFromInt(v.is_number_unsigned() ? int64_t(std::min<uint64_t>(v.get<uint64_t>(), 1u << 30))
-                                                                    : v.get<int64_t>());
+        trigger = skill::SkillTriggerFromInt(v.is_number_unsigned() ? int64_t(std::min<uint64_t>(v.GetUnsigned(), 1u << 30))
+                                                                    : v.GetSigned());
     } else if (v.is_string()) {
-        const auto& text = v.get_ref<const std::string&>();
-        trigger = skill::SkillTriggerFromName(Trim(text));
+        const std::string_view text = v.GetString();
+        trigger = skill::SkillTriggerFromName(TableText::Trim(text));
         if (!trigger)
-            if (const auto number = ParseIntegerText(text)) trigger = skill::SkillTriggerFromInt(*number);
+            if (const auto number = TableText::Integer(text)) trigger = skill::SkillTriggerFromInt(*number);
     }
     if (!trigger) Fail(c, "expected a trigger name or number, got " + Shorten(v));
     out = *trigger;
@@ -197,21 +185,20 @@ std::string Lower(std::string_view s) {
 
 void Convert(Vector2Int& out, const Json& v, const Context& c) {
     if (!v.is_object()) Fail(c, "expected an object with \"x\" and \"y\", got " + Shorten(v));
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        const std::string key = Lower(it.key());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string key = Lower(v.KeyAt(i));
         if (key != "x" && key != "y") continue;
-        Context inner{c.doc, c.row, c.rowValue, c.field + "." + key};
-        Convert(key == "x" ? out.x : out.y, it.value(), inner);
+        Convert(key == "x" ? out.x : out.y, v[i], c.Inner(key));
     }
 }
 
 // Map keys are property names parsed as the key type.
-void ConvertKey(int& out, const std::string& key, const Context& c) {
-    const auto parsed = ParseIntegerText(key);
-    if (!parsed) Fail(c, "map key \"" + key + "\" is not an integer");
-    out = CheckedInt(*parsed, Json(key), c);
+void ConvertKey(int& out, std::string_view key, const Context& c) {
+    const auto parsed = TableText::Integer(key);
+    if (!parsed) Fail(c, "map key \"" + std::string(key) + "\" is not an integer");
+    out = CheckedInt(*parsed, [&] { return nlohmann::json(std::string(key)).dump(); }, c);
 }
-void ConvertKey(std::string& out, const std::string& key, const Context&) { out = key; }
+void ConvertKey(std::string& out, std::string_view key, const Context&) { out = key; }
 
 template <class K, class V>
 void Convert(std::optional<OrderedMap<K, V>>& out, const Json& v, const Context& c) {
@@ -222,12 +209,12 @@ void Convert(std::optional<OrderedMap<K, V>>& out, const Json& v, const Context&
     if (!v.is_object()) Fail(c, "expected an object (a map), got " + Shorten(v));
     OrderedMap<K, V> map;
     map.reserve(v.size());
-    for (auto it = v.begin(); it != v.end(); ++it) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string_view name = v.KeyAt(i);
         K key{};
-        ConvertKey(key, it.key(), c);
+        ConvertKey(key, name, c);
         V value{};
-        Context inner{c.doc, c.row, c.rowValue, c.field + "[" + it.key() + "]"};
-        Convert(value, it.value(), inner);
+        Convert(value, v[i], c.Inner(name, true));
         map.insert_or_assign(key, std::move(value));
     }
     out = std::move(map);
@@ -271,7 +258,7 @@ public:
     }
 
     // The field a key names: exact name first, else the name that differs only in letter case.
-    const Entry* Find(const std::string& key) const {
+    const Entry* Find(std::string_view key) const {
         if (auto it = _exact.find(key); it != _exact.end()) return &_entries[it->second];
         if (auto it = _folded.find(Lower(key)); it != _folded.end()) return &_entries[it->second];
         return nullptr;
@@ -291,27 +278,31 @@ private:
         _folded.emplace(Lower(field.name), i);
     }
 
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Names = std::unordered_map<std::string, size_t, Hash, std::equal_to<>>;
+
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, size_t> _exact;
-    std::unordered_map<std::string, size_t> _folded;
+    Names _exact;
+    Names _folded;
 };
 
 template <class R>
 void ConvertObject(R& record, const Json& object, const Context& c) {
     const auto& index = FieldIndex<R>::Get();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const auto* entry = index.Find(it.key());
+    for (size_t i = 0; i < object.size(); ++i) {
+        const auto* entry = index.Find(object.KeyAt(i));
         if (!entry) continue;  // keys that name no field are ignored
-        Context inner{c.doc, c.row, c.rowValue,
-                      c.field.empty() ? std::string(entry->name) : c.field + "." + std::string(entry->name)};
-        entry->set(record, it.value(), inner);
+        entry->set(record, object[i], c.Inner(entry->name));
     }
 }
 
 template <class T>
 std::shared_ptr<T> ConvertRow(const Document& doc, size_t row) {
-    const Json& value = TableValue(doc)[row];
-    Context c{doc, row, value, ""};
+    const Json value = TableValue(doc)[row];
+    const Context c{doc, row, value, nullptr, {}, false};
     if (!value.is_object()) {
         throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(row) +
                          ": a row must be an object, got " + Shorten(value));
@@ -323,7 +314,7 @@ std::shared_ptr<T> ConvertRow(const Document& doc, size_t row) {
 
 // The rows of a table value, which must be an array of objects.
 void CheckTableShape(const Document& doc) {
-    const Json& table = TableValue(doc);
+    const Json table = TableValue(doc);
     if (!table.is_array())
         throw TableError(doc.file + ": table \"" + doc.table + "\" must be an array of rows, got " + Shorten(table));
     for (size_t i = 0; i < table.size(); ++i)
@@ -358,13 +349,14 @@ const std::unordered_map<std::string, Store::RowRef>& IdIndex(std::string_view t
         const Document& doc = store.data[d];
         if (doc.table != table) continue;
         CheckTableShape(doc);
-        const Json& rows = TableValue(doc);
+        const Json rows = TableValue(doc);
+        index.reserve(index.size() + rows.size());
         for (size_t r = 0; r < rows.size(); ++r) {
-            auto it = rows[r].find("id");
-            if (it == rows[r].end())
+            Json id = rows[r];
+            if (!rows[r].Find("id", id))
                 throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(r) +
                                  ": the row has no \"id\"");
-            index.try_emplace(ScalarText(*it), Store::RowRef{d, r});  // the first match wins
+            index.try_emplace(ScalarText(id), Store::RowRef{d, r});  // the first match wins
         }
     }
     return store.idIndex.emplace(std::string(table), std::move(index)).first->second;
@@ -373,6 +365,9 @@ const std::unordered_map<std::string, Store::RowRef>& IdIndex(std::string_view t
 // ---------------------------------------------------------------------------
 // 5. Loading
 // ---------------------------------------------------------------------------
+
+// Spare bytes after a table's text, which the parser may read ahead into.
+constexpr size_t kParserPadding = 64;
 
 std::string DisplayName(const std::string& assetPath) {
     if (const auto file = platform::Assets::FindFile(assetPath, {".json", ".txt", ""})) {
@@ -404,20 +399,20 @@ void JsonDataMgr::Clear() {
 void JsonDataMgr::LoadDocuments() {
     Clear();
     Store& store = TheStore();
-    for (const auto& path : platform::Assets::ListTexts("Json")) {
-        const auto text = platform::Assets::ReadText(path);
-        const std::string file = DisplayName(path);
+    for (const auto& listed : platform::Assets::ListTextFiles("Json")) {
+        // A listed file is read straight away; an asset path the store refuses goes the long way, which
+        // says why.
+        const auto text = listed.file.empty() ? platform::Assets::ReadText(listed.asset)
+                                              : platform::Assets::ReadTextFile(listed, kParserPadding);
+        const std::string file =
+            listed.file.empty() ? DisplayName(listed.asset) : listed.asset + (listed.file.ends_with(".json") ? ".json" : ".txt");
         if (!text) throw TableError(file + ": the table file cannot be read");
         if (text->empty()) continue;  // an empty asset is skipped
-        Document doc{file, Json(), std::string()};
-        try {
-            doc.root = Json::parse(*text);
-        } catch (const nlohmann::json::exception& e) {
-            throw TableError(file + ": not valid JSON: " + e.what());
-        }
-        if (!doc.root.is_object()) throw TableError(file + ": the file must hold one JSON object");
-        if (doc.root.empty()) throw TableError(file + ": the object is empty, so it names no table");
-        doc.table = (--doc.root.end()).key();
+        Document doc{file, JsonDocument::Parse(*text, file), std::string()};
+        const Json root = doc.tree.Root();
+        if (!root.is_object()) throw TableError(file + ": the file must hold one JSON object");
+        if (root.size() == 0) throw TableError(file + ": the object is empty, so it names no table");
+        doc.table = root.KeyAt(root.size() - 1);
         if (IsTableName(doc.table)) CheckTableShape(doc);
         store.data.push_back(std::move(doc));
     }
@@ -488,15 +483,15 @@ std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {
         DocumentInfo& info = out.emplace_back();
         info.file = doc.file;
         info.table = doc.table;
-        const Json& table = TableValue(doc);
+        const Json table = TableValue(doc);
         info.isArray = table.is_array();
         if (!info.isArray) continue;
         info.rows.resize(table.size());
         for (size_t r = 0; r < table.size(); ++r) {
-            if (!table[r].is_object()) continue;
-            if (auto it = table[r].find("id"); it != table[r].end()) {
+            Json id = table[r];
+            if (table[r].Find("id", id)) {
                 info.rows[r].hasId = true;
-                info.rows[r].id = ScalarText(*it);
+                info.rows[r].id = ScalarText(id);
             }
         }
     }

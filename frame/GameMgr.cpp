@@ -35,7 +35,7 @@ void GameMgr::LoadPvp() {
 }
 
 void GameMgr::SavePvp(int key, const std::shared_ptr<data::PvpData>& data) {
-    if (store && data) store->SavePvp(key, *data);
+    if (store && data) store->SavePvp(*this, key, *data);
 }
 
 void GameMgr::StartTimers() {

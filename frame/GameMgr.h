@@ -21,6 +21,7 @@ namespace game::data {
 class GameData;
 class SettingData;
 class PvpData;
+class PvpBoards;
 struct ArenaData;
 }  // namespace game::data
 
@@ -49,7 +50,8 @@ public:
     std::shared_ptr<data::GameData> GameData;
     std::shared_ptr<data::ArenaData> arenaData;
     std::shared_ptr<data::SettingData> settings;
-    std::map<int, std::vector<std::shared_ptr<data::PvpData>>> pvpMap;
+    // The arena boards on offer, read when first needed (set up by the store's Load).
+    std::shared_ptr<data::PvpBoards> pvpMap;
 
     std::vector<LoopCallback> loops;
     std::vector<TickCallback> loops01;

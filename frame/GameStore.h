@@ -11,6 +11,7 @@
 namespace game::data {
 class GameData;
 class PvpData;
+class PvpBoards;
 }  // namespace game::data
 
 namespace game {
@@ -28,10 +29,10 @@ public:
     virtual std::shared_ptr<data::GameData> New(GameMgr& mgr) = 0;
     // Writes the manager's profile.
     virtual void Save(const GameMgr& mgr) = 0;
-    // Reads the stored arena boards into the manager.
+    // Reads the stored arena boards into the manager now (otherwise they are read at their first use).
     virtual void LoadPvp(GameMgr& mgr) = 0;
-    // Files one arena board under its level.
-    virtual void SavePvp(int key, const data::PvpData& data) = 0;
+    // Writes one arena board under its level.
+    virtual void SavePvp(GameMgr& mgr, int key, const data::PvpData& data) = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "platform/Assets.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -86,24 +89,41 @@ std::optional<std::string> Assets::FindFile(const std::string& path, const std::
 std::optional<std::string> Assets::ReadText(const std::string& path) {
     auto file = FindFile(path, {".json", ".txt", ""});
     if (!file) return std::nullopt;
-    std::error_code ec;
-    const auto size = fs::file_size(*file, ec);
-    if (ec || size > MaxTextBytes) {
-        Log::Error("text asset too large or unreadable: " + path);
-        return std::nullopt;
-    }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<size_t>(in.gcount()));
-    return text;
+    return ReadTextFile({path, *file});
 }
 
-std::vector<std::string> Assets::ListTexts(const std::string& folder) {
+std::optional<std::string> Assets::ReadTextFile(const TextFile& text, size_t spare) {
+    const int fd = ::open(text.file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > MaxTextBytes) {
+        Log::Error("text asset too large or unreadable: " + text.asset);
+        return std::nullopt;
+    }
+    const auto size = static_cast<size_t>(info.st_size);
+    std::string out(size + spare, '\0');
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, out.data() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);  // the spare bytes stay allocated and zeroed
+    return out;
+}
+
+namespace {
+// Every regular file with one of the text extensions under `folder`: its path relative to the root, as
+// the listing spells it ("Json/RoleData.json").
+std::vector<std::string> ListTextFileNames(const std::string& folder) {
     std::vector<std::string> out;
     if (!SafeAssetPath(folder)) return out;
-    const fs::path base = fs::path(Root());
+    const fs::path base = fs::path(Assets::Root());
     const fs::path dir = base / folder;
     if (!IsDir(dir)) return out;
     std::error_code ec;
@@ -113,12 +133,40 @@ std::vector<std::string> Assets::ListTexts(const std::string& folder) {
         const fs::path& p = it->path();
         const auto ext = p.extension().string();
         if (ext != ".json" && ext != ".txt") continue;
-        fs::path rel = fs::relative(p, base, ec);
-        if (ec) continue;
-        rel.replace_extension();
+        fs::path rel = p.lexically_relative(base);
+        if (rel.empty()) continue;
         out.push_back(rel.generic_string());
     }
+    return out;
+}
+
+std::string WithoutExtension(const std::string& name) {
+    return name.substr(0, name.size() - (name.ends_with(".json") ? 5 : 4));
+}
+}  // namespace
+
+std::vector<std::string> Assets::ListTexts(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const std::string& name : ListTextFileNames(folder)) out.push_back(WithoutExtension(name));
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Assets::TextFile> Assets::ListTextFiles(const std::string& folder) {
+    std::vector<std::string> names = ListTextFileNames(folder);
+    std::sort(names.begin(), names.end());
+    std::vector<TextFile> out;
+    out.reserve(names.size());
+    for (const std::string& name : names) {
+        TextFile& text = out.emplace_back();
+        text.asset = WithoutExtension(name);
+        if (!SafeAssetPath(text.asset)) continue;
+        // ReadText prefers ".json": an asset listed for both extensions reads the ".json" file twice.
+        const std::string json = text.asset + ".json";
+        const bool hasJson = std::binary_search(names.begin(), names.end(), json);
+        text.file = (fs::path(Root()) / (hasJson ? json : text.asset + ".txt")).string();
+    }
+    std::sort(out.begin(), out.end(), [](const TextFile& a, const TextFile& b) { return a.asset < b.asset; });
     return out;
 }
 

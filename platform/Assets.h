@@ -61,6 +61,18 @@ public:
     // Asset paths (without extension) of every text asset under a folder, recursively, sorted by path.
     [[nodiscard]] static std::vector<std::string> ListTexts(const std::string& folder);
 
+    // A text asset found by listing: its asset path and the file ReadText reads for it (empty when the
+    // asset path is one the store refuses).
+    struct TextFile {
+        std::string asset;
+        std::string file;
+    };
+    // ListTexts with each asset's file, found from the listing itself (no look-up per asset).
+    [[nodiscard]] static std::vector<TextFile> ListTextFiles(const std::string& folder);
+    // The text of a listed asset, as ReadText gives it, with room for `spare` more bytes after it
+    // (zeroed), so a parser that reads ahead needs no copy.
+    [[nodiscard]] static std::optional<std::string> ReadTextFile(const TextFile& text, size_t spare = 0);
+
     // Generated pictures and sounds: the maker whose prefix is the longest match wins.
     static void RegisterPictureMaker(const std::string& prefix, PictureMaker maker);
     static void RegisterSoundMaker(const std::string& prefix, SoundMaker maker);

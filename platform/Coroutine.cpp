@@ -34,8 +34,6 @@ namespace {
 // Timers compare with a little slack so that six frames of 1/60 s make 0.1 s.
 constexpr double TimeEpsilon = 1e-6;
 
-bool SameOwner(const WeakLife& a, const WeakLife& b) { return !a.owner_before(b) && !b.owner_before(a); }
-
 std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -130,7 +128,7 @@ void CoroutineRunner::StopAll(const WeakLife& owner) {
     ++_ticking;  // keep indices stable while frames are destroyed
     for (size_t i = 0; i < _tasks.size(); ++i) {
         detail::CoroutineTask& task = *_tasks[i];
-        if (task.ended || !SameOwner(task.owner, owner)) continue;
+        if (task.ended || task.owner != owner) continue;
         if (task.running)
             task.stopRequested = true;
         else

@@ -86,22 +86,13 @@ void Engine::Step(float dt) {
 
     StartPending();
 
-    // Components created during this walk wait for the next frame.
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && !c->IsDestroying() && c->isActiveAndEnabled()) c->Update(dt);
-    }
+    TickUpdate(dt);
 
     _coroutines->Tick(dt);
     _scheduler->Tick(dt);
     _tweens->Tick(dt);
 
-    const size_t lateCount = _components.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = _components[i];
-        if (c->_started && !c->IsDestroying() && c->isActiveAndEnabled()) c->LateUpdate(dt);
-    }
+    TickLateUpdate(dt);
 
     Sweep();
     if (_scenes->Advance()) Sweep();
@@ -109,25 +100,48 @@ void Engine::Step(float dt) {
     if (!_backend->IsHeadless() || drawHeadless) _renderer->Draw(*_backend);
 }
 
+void Engine::TickUpdate(float dt) {
+    // Components created during this walk wait for the next frame.
+    const size_t count = _updaters.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _updaters[i];
+        if (c->_started && !c->IsDestroying() && c->isActiveAndEnabled()) c->Update(dt);
+    }
+}
+
+void Engine::TickLateUpdate(float dt) {
+    const size_t count = _lateUpdaters.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _lateUpdaters[i];
+        if (c->_started && !c->IsDestroying() && c->isActiveAndEnabled()) c->LateUpdate(dt);
+    }
+}
+
 void Engine::Register(Component* component) {
-    _components.push_back(component);
+    if (component->_updates) _updaters.push_back(component);
+    if (component->_lateUpdates) _lateUpdaters.push_back(component);
     _unstarted.push_back(component);
 }
 
 void Engine::StartPending() {
-    std::vector<Component*> waiting;
-    // Index walk: components created inside Start are started in the same pass.
+    // Those left waiting can only start after a change of some object (a component made, switched on,
+    // shown or marked for destruction stamps its object): until then there is nothing to look at.
+    if (_unstartedLookedAt != 0 && GameObject::changeClock() < _unstartedLookedAt) return;
+    // Index walk: components created inside Start are started in the same pass. Those still waiting
+    // (inactive or disabled) close up at the front of the list, in their order; those being destroyed leave it.
+    size_t waiting = 0;
     for (size_t i = 0; i < _unstarted.size(); ++i) {
         Component* c = _unstarted[i];
         if (c->IsDestroying()) continue;
         if (!c->isActiveAndEnabled()) {
-            waiting.push_back(c);
+            _unstarted[waiting++] = c;
             continue;
         }
         c->_started = true;
         c->Start();
     }
-    _unstarted = std::move(waiting);
+    _unstarted.resize(waiting);
+    _unstartedLookedAt = GameObject::changeClock() + 1;
 }
 
 void Engine::MarkDestroy(GameObject* object) {
@@ -135,6 +149,7 @@ void Engine::MarkDestroy(GameObject* object) {
     struct Marker {
         static void Mark(GameObject& o) {
             o._destroying = true;
+            o.Stamp();
             for (auto& child : o._children) Mark(*child);
         }
     };
@@ -146,6 +161,7 @@ void Engine::MarkDestroy(GameObject* object) {
 void Engine::MarkDestroy(Component* component) {
     if (!component || component->_destroying) return;
     component->_destroying = true;
+    component->_object->Stamp();
     _doomedComponents.emplace_back(component);
 }
 
@@ -177,21 +193,22 @@ void Engine::Sweep() {
     if (_sweeping) return;
     _sweeping = true;
     while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
-        auto objects = std::move(_doomedObjects);
-        auto components = std::move(_doomedComponents);
-        _doomedObjects.clear();
-        _doomedComponents.clear();
-
-        std::vector<Component*> doomed;
-        std::vector<WeakLife> lives;
+        // Lists kept from sweep to sweep, swapped so that both sides keep their room (a sweep never
+        // runs inside another).
+        std::vector<Ref<GameObject>>& objects = _roundObjects;
+        std::vector<Ref<Component>>& components = _roundComponents;
+        objects.clear();
+        components.clear();
+        objects.swap(_doomedObjects);
+        components.swap(_doomedComponents);
+        std::vector<Component*>& doomed = _sweepComponents;
+        std::vector<WeakLife>& lives = _sweepLives;
+        doomed.clear();
+        lives.clear();
         for (auto& ref : components)
             if (Component* c = ref.Get()) doomed.push_back(c);
-        std::vector<GameObject*> roots;
         for (auto& ref : objects)
-            if (GameObject* o = ref.Get()) {
-                roots.push_back(o);
-                CollectTree(o, doomed, lives);
-            }
+            if (GameObject* o = ref.Get()) CollectTree(o, doomed, lives);
         // Destruction calls may destroy more; those are handled in the next round of this loop.
         for (size_t i = 0; i < doomed.size(); ++i) NotifyDestroy(doomed[i]);
         for (Component* c : doomed) {
@@ -203,14 +220,16 @@ void Engine::Sweep() {
             _scheduler->CancelAll(life);
             _tweens->KillTarget(life);
         }
-        std::erase_if(_components, [](Component* c) { return c->_destroyNotified; });
+        std::erase_if(_updaters, [](Component* c) { return c->_destroyNotified; });
+        std::erase_if(_lateUpdaters, [](Component* c) { return c->_destroyNotified; });
         std::erase_if(_unstarted, [](Component* c) { return c->_destroyNotified; });
 
         // Free single components first (their objects may live on), then whole trees.
         for (auto& ref : components)
             if (Component* c = ref.Get()) {
-                auto& list = c->_object->_components;
-                std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+                GameObject& owner = *c->_object;
+                std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+                owner.Stamp();
             }
         for (auto& ref : objects) {
             GameObject* o = ref.Get();

@@ -4,7 +4,8 @@
 // Frame order
 //   1. input: pointer events are hit-tested and delivered
 //   2. start: components created since the last frame get Start()
-//   3. update: Update(dt) of every active, enabled component, in creation order
+//   3. update: Update(dt) of every active, enabled component, in creation order (only classes that
+//      define Update are visited; the same for LateUpdate)
 //   4. clock services: timed sequences, delayed and repeating calls, tweens
 //   5. late update: LateUpdate(dt)
 //   6. sweep: objects and components destroyed this frame get OnDestroy() and are freed
@@ -12,6 +13,7 @@
 //   8. draw: the scene is drawn through the backend
 //
 // The headless backend makes every frame exactly 1/60 s; a window uses real time.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +85,8 @@ private:
     void ScheduleDestroy(const Ref<GameObject>& object, float delay);
     void MarkDestroy(Component* component);
     void StartPending();
+    void TickUpdate(float dt);
+    void TickLateUpdate(float dt);
     void Sweep();
     void NotifyDestroy(Component* component);
     void CollectTree(GameObject* object, std::vector<Component*>& doomed, std::vector<WeakLife>& objects);
@@ -96,11 +100,18 @@ private:
     std::unique_ptr<Input> _input;
     std::unique_ptr<Renderer> _renderer;
 
-    std::vector<Component*> _components;   // creation order
-    std::vector<Component*> _unstarted;
+    // Components whose class defines Update / LateUpdate, in creation order (the order of the calls).
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
+    std::vector<Component*> _unstarted;    // not started yet, in creation order
+    std::uint64_t _unstartedLookedAt = 0;  // first tick of the objects' change clock after the last look
     std::vector<Ref<GameObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     bool _sweeping = false;
+    std::vector<Ref<GameObject>> _roundObjects;      // what one sweep round frees
+    std::vector<Ref<Component>> _roundComponents;
+    std::vector<Component*> _sweepComponents;  // what one sweep round notifies
+    std::vector<WeakLife> _sweepLives;         // the objects of that round
 
     float _deltaTime = 0;
     double _time = 0;

@@ -228,16 +228,24 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     keep.AdoptChild(std::move(owned));
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return true;
+void GameObject::SetActiveFlag(bool active) {
+    _activeSelf = active;
+    Stamp();
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    // Below an object whose state stands, every state stands too.
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    for (const auto& child : _children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = activeInHierarchy();
-    _activeSelf = active;
+    SetActiveFlag(active);
     PropagateActive(was);
 }
 
@@ -264,15 +272,18 @@ void GameObject::PropagateActive(bool wasActive) {
     };
     // The walk starts at this object even though its own flag may be the one that changed.
     const bool self = _activeSelf;
-    _activeSelf = true;
+    SetActiveFlag(true);
     if (now || wasActive) Walker::Visit(*this, now);
-    _activeSelf = self;
+    SetActiveFlag(self);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameWork work) {
     Component* raw = component.get();
     raw->_object = this;
+    raw->_updates = work.update;
+    raw->_lateUpdates = work.lateUpdate;
     _components.push_back(std::move(component));
+    Stamp();
     if (Engine* engine = Engine::Instance()) engine->Register(raw);
     raw->Awake();
     if (!raw->_destroying && raw->isActiveAndEnabled()) {
@@ -281,10 +292,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-bool GameObject::IsComponentDestroying(const Component* c) { return c->_destroying; }
+bool GameObject::IsComponentDestroying(const Component* c) { return c->IsComponentDestroying(); }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     child->_parent = this;
+    child->RefreshActiveInHierarchy();
+    child->Stamp();
     if (index < 0 || index >= static_cast<int>(_children.size()))
         _children.push_back(std::move(child));
     else
@@ -297,6 +310,8 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             _children.erase(it);
             owned->_parent = nullptr;
+            owned->RefreshActiveInHierarchy();
+            owned->Stamp();
             return owned;
         }
     return nullptr;
@@ -307,6 +322,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    _object->Stamp();
     if (_destroying) return;
     const bool active = _object->activeInHierarchy();
     if (enabled && active && !_enabledNotified) {

@@ -10,6 +10,7 @@
 // deferred to the end of the frame; from then on every Ref<> to the destroyed
 // object or component reads as absent. Nothing is removed from a list while the
 // engine walks it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +93,8 @@ public:
     [[nodiscard]] const Transform& transform() const { return _transform; }
 
     [[nodiscard]] bool activeSelf() const { return _activeSelf; }
-    [[nodiscard]] bool activeInHierarchy() const;
+    // Whether this object and every parent are active (kept up to date as flags and parents change).
+    [[nodiscard]] bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     // Marked for destruction at the end of the frame (still reachable until then).
     [[nodiscard]] bool IsDestroying() const { return _destroying; }
@@ -102,7 +104,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from platform::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), FrameWork{DefinesUpdate<T>(), DefinesLateUpdate<T>()});
         return raw;
     }
     // The first component of type T (or a subclass); nullptr when none. Components being destroyed are skipped.
@@ -144,16 +146,50 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     [[nodiscard]] GameObject* parentObject() const { return _parent; }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // When this object last got another parent, gained or lost a component, had a component switched on
+    // or off, changed its active flag or was marked for destruction (itself, or one of its components): a
+    // tick of one clock that all objects share. A lookup remembered at tick T over some objects (a
+    // component found through the parents) holds while none of them has a later stamp; while the clock
+    // itself stands, no object anywhere changed in any of these ways.
+    [[nodiscard]] std::uint64_t changeStamp() const { return _changeStamp; }
+    [[nodiscard]] static std::uint64_t changeClock() { return _changeClock; }
 
 private:
     friend class Transform;
+    friend class Component;
     friend class Engine;
     friend class SceneManager;
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component);
+    // Which per-frame calls a component's class defines: the engine ticks only those.
+    struct FrameWork {
+        bool update = true;
+        bool lateUpdate = true;
+    };
+    // Whether T (or a base between it and Component) defines the hook; a hook that cannot be seen from
+    // here (a private override) counts as defined.
+    using FrameHook = void (Component::*)(float);
+    template <class T>
+    static constexpr bool DefinesUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), FrameHook>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool DefinesLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), FrameHook>;
+        else
+            return true;
+    }
+
+    void Attach(std::unique_ptr<Component> component, FrameWork work);
     static bool IsComponentDestroying(const Component* c);
     void PropagateActive(bool wasActive);
+    // Sets the active flag and brings the cached hierarchy state of this subtree up to date.
+    void SetActiveFlag(bool active);
+    void RefreshActiveInHierarchy();
     void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);
     std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
 
@@ -162,8 +198,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // _activeSelf of this object and of every parent
     bool _destroying = false;
     bool _sceneRoot = false;  // the hidden holder of a scene's top-level objects
+    std::uint64_t _changeStamp = 0;
+    static inline std::uint64_t _changeClock = 0;
+    void Stamp() { _changeStamp = ++_changeClock; }
 };
 
 // Behaviour attached to a GameObject. Override the hooks you need.
@@ -187,6 +227,8 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
     [[nodiscard]] bool IsStarted() const { return _started; }
     [[nodiscard]] bool IsDestroying() const { return _destroying || _object->IsDestroying(); }
+    // Marked for destruction itself (not only through its object); such components are skipped by lookups.
+    [[nodiscard]] bool IsComponentDestroying() const { return _destroying; }
 
     // Shorthands for the owning object's components.
     template <class T>
@@ -224,6 +266,8 @@ private:
     bool _destroying = false;
     bool _enabledNotified = false;  // OnEnable has been called more recently than OnDisable
     bool _destroyNotified = false;  // OnDestroy has run
+    bool _updates = true;           // its class defines Update
+    bool _lateUpdates = true;       // its class defines LateUpdate
 };
 
 }  // namespace platform

@@ -12,8 +12,6 @@ namespace {
 // Timers compare with a little slack so that six frames of 1/60 s make 0.1 s.
 constexpr double TimeEpsilon = 1e-6;
 
-bool SameOwner(const WeakLife& a, const WeakLife& b) { return !a.owner_before(b) && !b.owner_before(a); }
-
 }  // namespace
 
 struct Scheduler::Entry {
@@ -29,18 +27,15 @@ struct Scheduler::Entry {
 };
 
 bool Scheduler::KeyLess::operator()(const Key& a, const Key& b) const {
-    if (a.owner.owner_before(b.owner)) return true;
-    if (b.owner.owner_before(a.owner)) return false;
+    if (a.owner != b.owner) return a.owner < b.owner;
     return a.key < b.key;
 }
 bool Scheduler::KeyLess::operator()(const Key& a, const View& b) const {
-    if (a.owner.owner_before(b.owner)) return true;
-    if (b.owner.owner_before(a.owner)) return false;
+    if (a.owner != b.owner) return a.owner < b.owner;
     return std::string_view(a.key) < b.key;
 }
 bool Scheduler::KeyLess::operator()(const View& a, const Key& b) const {
-    if (a.owner.owner_before(b.owner)) return true;
-    if (b.owner.owner_before(a.owner)) return false;
+    if (a.owner != b.owner) return a.owner < b.owner;
     return a.key < std::string_view(b.key);
 }
 
@@ -94,7 +89,7 @@ bool Scheduler::Cancel(const WeakLife& owner, std::string_view key) {
 void Scheduler::CancelAll(const WeakLife& owner) {
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
-        if (!entry.removed && SameOwner(entry.owner, owner)) Remove(entry);
+        if (!entry.removed && entry.owner == owner) Remove(entry);
     }
     if (!_ticking) Sweep();
 }
@@ -120,7 +115,8 @@ void Scheduler::Tick(float dt) {
     const std::uint64_t frame = CurrentFrame();
     const double now = Now();
 
-    std::vector<Entry*> due;
+    std::vector<Entry*>& due = _due;
+    due.clear();
     for (const auto& e : _entries) {
         if (e->removed) continue;
         if (!IsAlive(e->owner)) {

@@ -92,6 +92,7 @@ private:
 
     std::vector<std::unique_ptr<Entry>> _entries;  // in order of first scheduling
     std::map<Key, Entry*, KeyLess> _index;         // the live entries by owner and key
+    std::vector<Entry*> _due;                      // the calls of one Tick, kept with its room
     double _now = 0;
     std::uint64_t _ticks = 0;
     std::uint64_t _nextSequence = 0;

@@ -27,8 +27,6 @@ constexpr double TimeEpsilon = 1e-6;
 // A sequence shorter than a frame that loops without end plays at most this many passes per tick.
 constexpr int MaxPassesPerAdvance = 1000;
 
-bool SameOwner(const WeakLife& a, const WeakLife& b) { return !a.owner_before(b) && !b.owner_before(a); }
-
 float Lerp(float a, float b, float k) { return a + (b - a) * k; }
 Vec2 Lerp(Vec2 a, Vec2 b, float k) { return a + (b - a) * k; }
 Vec3 Lerp(Vec3 a, Vec3 b, float k) { return Vec3::Lerp(a, b, k); }
@@ -588,7 +586,7 @@ bool TweenManager::Kill(TweenId id, bool complete) {
 int TweenManager::KillTarget(const WeakLife& target, bool complete) {
     std::vector<TweenId> ids;
     for (const auto& item : _items)
-        if (item && !item->ended && SameOwner(item->target, target)) ids.push_back(item->id);
+        if (item && !item->ended && item->target == target) ids.push_back(item->id);
     int killed = 0;
     for (TweenId id : ids) killed += Kill(id, complete) ? 1 : 0;
     return killed;
@@ -633,7 +631,7 @@ size_t TweenManager::Count() const {
 
 size_t TweenManager::CountOf(const WeakLife& target) const {
     return static_cast<size_t>(std::count_if(_items.begin(), _items.end(), [&](const auto& item) {
-        return item && !item->ended && SameOwner(item->target, target);
+        return item && !item->ended && item->target == target;
     }));
 }
 

@@ -36,7 +36,7 @@ public:
     data::RoleRecord data;
     // The role's skills.
     platform::Ref<skill::SkillController> skill;
-    // Floating numbers and tips (ticked through RoleHooks::views while the views are elsewhere).
+    // Floating numbers and tips (ticked through RoleLinks::views while the views are elsewhere).
     platform::Ref<RoleViewController> views;
     // The role's state machine.
     platform::Ref<RoleStateController> controller;

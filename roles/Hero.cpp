@@ -6,6 +6,8 @@
 #include "board/BoardShapes.h"
 #include "board/RangeOffsets.h"
 #include "data/DataMgr.h"
+#include "data/records/TagWords.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -15,7 +17,7 @@
 #include "platform/Tween.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldText.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateContracts.h"
 #include "roles/RoleStateController.h"
@@ -32,13 +34,7 @@ using skill::SkillController;
 
 namespace {
 
-constexpr const char* TagBuilding = "building";
-constexpr const char* TagEnvironment = "environment";
-constexpr const char* TagNeutral = "neutral";
-constexpr const char* TagUpgrade = "upgrade";
-constexpr const char* TagVampire = "vampire";
-constexpr const char* TagBloodSlave = "blood slave";
-constexpr const char* BelieverTagType = "信徒标签";
+using Tags = data::TagWords;
 
 bool HasValue(const data::TableMap<std::string, std::string>& tags, const std::string& value) {
     if (!tags) return false;
@@ -88,7 +84,7 @@ Hero* Hero::Create(const data::RoleRecord& d, Camp c, Vector2Int cell) {
     }
     object->name = d->string_name;
     hero->Init(d, c, cell);
-    if (c == Camp::Blue && RoleHooks::battle.showAttack) RoleHooks::battle.showAttack();
+    if (IRoleScene* scene = RoleLinks::scene.Get(); scene && c == Camp::Blue) scene->ShowTotalAttack();
     hero->SetPosition(OffBoard);
     if (mgr) mgr->DealExtraSkill(hero, c);
 
@@ -125,7 +121,7 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
         s->attackSkill = s->Create(SkillController::MakeRecord("攻击", ESkillTrigger::All));
         s->hitSkill = s->Create(SkillController::MakeRecord("被击", ESkillTrigger::All));
         s->Create(SkillController::MakeRecord("收益", ESkillTrigger::Coin));
-        if (c == Camp::Blue && HasTag(TagUpgrade)) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
+        if (c == Camp::Blue && HasTag(Tags::Upgrade)) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
 
         if (d->map_skill)
             for (const auto& [slot, id] : *d->map_skill) {
@@ -136,16 +132,16 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
 
     d->attack = 0;
     d->health = 0;
-    if (RoleHooks::views.showBars) RoleHooks::views.showBars(*this);
+    if (IRoleViews* views = RoleLinks::views.Get()) views->ShowBars(*this);
 
     if (SkillController* s = skill.Get()) {
-        if (HasTag(TagVampire))
+        if (HasTag(Tags::Vampire))
             if (auto record = SkillRecordOf("s2_2_1")) s->Create(record);
-        if (HasTag(TagBloodSlave))
+        if (HasTag(Tags::BloodSlave))
             if (auto record = SkillRecordOf("s2_4_1")) s->Create(record);
     }
-    ShowTagIcon(TagNeutral, HasTag(TagNeutral));
-    ShowTagIcon(TagEnvironment, HasTag(TagEnvironment));
+    ShowTagIcon(Tags::Neutral, HasTag(Tags::Neutral));
+    ShowTagIcon(Tags::Environment, HasTag(Tags::Environment));
 
     if (d->map_tag) {
         // A copy: a tag skill's Init may change the role's tags.
@@ -160,16 +156,9 @@ void Hero::ApplyTagRecord(const std::string& tag) {
     if (!s || !tagData || !tagData->skill_num || tagData->skill_num->empty()) return;
     const std::string* skillId = tagData->skill_num->Get(1);
     if (!skillId) return;
-    if (tagData->string_type == BelieverTagType) {
+    if (tagData->string_type == Tags::BelieverKind) {
         // One believer skill per role: a further believer tag re-dresses the one that is there.
-        skill::BaseSkill* existing = nullptr;
-        for (const auto& ref : s->skills) {
-            skill::BaseSkill* k = ref.Get();
-            if (SkillController::Exists(ref) && k->gameObject().name == BelieverTagType && k->CanDeal()) {
-                existing = k;
-                break;
-            }
-        }
+        skill::BaseSkill* existing = s->GetClass({Tags::BelieverKind});
         auto record = SkillRecordOf(*skillId);
         if (!record) return;
         if (existing) {
@@ -186,7 +175,7 @@ void Hero::ApplyTagRecord(const std::string& tag) {
 
 bool Hero::CanMove() const {
     if (!data || !data->map_tag) return false;
-    return !HasValue(data->map_tag, TagBuilding) && !HasValue(data->map_tag, TagEnvironment);
+    return !HasValue(data->map_tag, Tags::Building) && !HasValue(data->map_tag, Tags::Environment);
 }
 
 bool Hero::HasTag(const std::string& value) const { return data && HasValue(data->map_tag, value); }
@@ -196,22 +185,23 @@ bool Hero::HasTag(const std::string& value) const { return data && HasValue(data
 Vector2Int Hero::GetRandomCell(Camp cc) {
     RoleMgr* mgr = RoleMgr::GetMe();
     static const HeroList none;
-    return PickCell(FreeCells(RoleHooks::MapLevel(cc), mgr ? mgr->blues : none));
+    return PickCell(FreeCells(data::RunModel::CurrentLevel(cc), mgr ? mgr->blues : none));
 }
 
 Vector2Int Hero::GetRandomCell(const std::vector<Ref<Hero>>& moved) {
-    return PickCell(FreeCells(RoleHooks::MapLevel(Camp::Blue), moved));
+    return PickCell(FreeCells(data::RunModel::CurrentLevel(Camp::Blue), moved));
 }
 
 Vector2Int Hero::GetNeutralCell(const std::vector<Ref<Hero>>& moved) {
     const Vector2Int chosen = PickCell(FreeCells(BoardShapes::WholeBoardLevel, moved));
     if (chosen.x < 0) return chosen;
-    const int level = RoleHooks::MapLevel(Camp::Blue);
+    const int level = data::RunModel::CurrentLevel(Camp::Blue);
     const bool wasInside = BoardShapes::Contains(level, cell);
     const bool goesInside = BoardShapes::Contains(level, chosen);
     RoleMgr* mgr = RoleMgr::GetMe();
-    std::vector<data::RoleRecord>* deck = data::DataMgr::battle.roles ? data::DataMgr::battle.roles() : nullptr;
-    std::vector<data::RoleRecord>* out = RoleHooks::battle.outRoles ? RoleHooks::battle.outRoles() : nullptr;
+    data::RunModel* run = data::RunModel::Current();
+    std::vector<data::RoleRecord>* deck = run ? &run->roles : nullptr;
+    std::vector<data::RoleRecord>* out = run ? &run->outRoles : nullptr;
     auto move = [this](std::vector<data::RoleRecord>* from, std::vector<data::RoleRecord>* to) {
         if (from) std::erase(*from, data);
         if (to && std::find(to->begin(), to->end(), data) == to->end()) to->push_back(data);
@@ -260,8 +250,9 @@ void Hero::OnDead(bool isRemove) {
             if (auto* dying = dynamic_cast<IDeathState*>(death)) dying->DeadStay();
     }
     if (camp != Camp::Red && isRemove && data) {
-        if (auto* graves = RoleHooks::battle.graveyards ? RoleHooks::battle.graveyards() : nullptr)
-            if (std::find(graves->begin(), graves->end(), data) == graves->end()) graves->push_back(data);
+        if (data::RunModel* run = data::RunModel::Current())
+            if (std::find(run->graveyards.begin(), run->graveyards.end(), data) == run->graveyards.end())
+                run->graveyards.push_back(data);
         data::DataMgr::DeleteCard(data);
     }
 }
@@ -288,9 +279,9 @@ void Hero::AddTag(const std::string& k, const std::string& t) {
     if (!data->map_tag) data->map_tag.emplace();
     if (data->map_tag->contains(k) || HasValue(data->map_tag, t)) return;
     data->map_tag->insert_or_assign(k, t);
-    if (t == TagNeutral || t == TagEnvironment) {
+    if (t == Tags::Neutral || t == Tags::Environment) {
         ShowTagIcon(t, true);
-    } else if (t == TagUpgrade) {
+    } else if (t == Tags::Upgrade) {
         if (SkillController* s = skill.Get()) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
     } else {
         ApplyTagRecord(t);
@@ -303,7 +294,7 @@ void Hero::RemoveTag(const std::string& k) {
     if (!value) return;
     const std::string removed = *value;
     data->map_tag->erase(k);
-    if (removed == TagNeutral || removed == TagEnvironment) ShowTagIcon(removed, false);
+    if (removed == Tags::Neutral || removed == Tags::Environment) ShowTagIcon(removed, false);
 }
 
 void Hero::RemoveTag2(const std::string& v) {
@@ -397,11 +388,12 @@ void Hero::ShowOrHideTag(bool flag) {
 
 void Hero::OnPointerClick(const platform::PointerEvent&) {
     if (dynamic_cast<Wall*>(this)) return;
-    if (RoleHooks::battle.tapBlocked && RoleHooks::battle.tapBlocked()) return;
+    IRoleTaps* taps = RoleLinks::taps.Get();
+    if (taps && taps->TapBlocked()) return;
     RoleStateController* machine = controller.Get();
     BaseState* state = machine ? machine->curState.Get() : nullptr;
     if (!state || state->StateName() != RoleState::Names[RoleState::Idle]) return;
-    if (RoleHooks::battle.openRoleShower) RoleHooks::battle.openRoleShower(*this);
+    if (taps) taps->OpenRoleDetail(*this);
 }
 
 }  // namespace game

@@ -6,10 +6,12 @@
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
 #include "board/RangeOffsets.h"
+#include "data/DataMgr.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleStateContracts.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
@@ -112,7 +114,7 @@ void RoleMgr::ChangeCamp(Hero* role, Camp to) {
 }
 
 void RoleMgr::RefreshCount() const {
-    if (RoleHooks::battle.showCount) RoleHooks::battle.showCount();
+    if (data::RunModel* run = data::RunModel::Current()) run->CardsChanged();
 }
 
 // ---- 3. Board order and ranges ------------------------------------------------------------------------------
@@ -224,7 +226,7 @@ void LiveHeroes(const HeroList& list, Fn&& fn) {
 }
 
 void ShowBars(Hero& hero) {
-    if (RoleHooks::views.showBars) RoleHooks::views.showBars(hero);
+    if (IRoleViews* views = RoleLinks::views.Get()) views->ShowBars(hero);
 }
 
 }  // namespace
@@ -267,8 +269,10 @@ void RoleMgr::AttackEnd() {
         if (h->data) h->data->ClearBuff();
         if (SkillController* s = h->skill.Get()) s->AttackEnd();
     }
-    if (RoleHooks::battle.showAttack) RoleHooks::battle.showAttack();
-    if (RoleHooks::battle.showHp) RoleHooks::battle.showHp();
+    if (IRoleScene* scene = RoleLinks::scene.Get()) {
+        scene->ShowTotalAttack();
+        scene->ShowWallHp();
+    }
 }
 
 void RoleMgr::RoundStart() {
@@ -282,7 +286,7 @@ void RoleMgr::BattleEnd() {
     LiveHeroes(roles, [](Hero& h) {
         if (SkillController* s = h.skill.Get()) s->BattleEnd();
         h.Hide();
-        if (RoleHooks::views.showOrHideBars) RoleHooks::views.showOrHideBars(h, false);
+        if (IRoleViews* views = RoleLinks::views.Get()) views->ShowOrHideBars(h, false);
     });
     ClearRoles(Camp::Red);
 }
@@ -303,8 +307,8 @@ void RoleMgr::DealExtraSkill(Hero* hero, Camp camp) {
 
 void RoleMgr::InitOutRole() {
     std::vector<Vector2Int> cells;
-    if (const auto* level = BoardShapes::GetCells(RoleHooks::MapLevel(Camp::Blue))) cells = *level;
-    std::vector<data::RoleRecord>* deck = data::DataMgr::battle.roles ? data::DataMgr::battle.roles() : nullptr;
+    if (const auto* level = BoardShapes::GetCells(data::RunModel::CurrentLevel(Camp::Blue))) cells = *level;
+    data::RunModel* run = data::RunModel::Current();
     int placed = 0;
     for (const std::string& id : 开局随机) {
         if (placed >= 随机个数) break;
@@ -315,27 +319,26 @@ void RoleMgr::InitOutRole() {
         const Vector2Int cell = cells[index];
         cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(index));
         CreateAndEnter(record, Camp::Blue, cell);
-        if (deck) deck->push_back(record);
+        if (run) run->roles.push_back(record);
     }
-    std::vector<data::RoleRecord>* out = RoleHooks::battle.outRoles ? RoleHooks::battle.outRoles() : nullptr;
     const int extra = 随机个数 - static_cast<int>(开局随机.size());
     for (int i = 0; i < extra && !开局随机.empty(); ++i) {
         const std::string& id = 开局随机[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(开局随机.size())))];
         data::RoleRecord record = data::DataMgr::GetRoleData(id, -1);
-        if (record && out) out->push_back(record);
+        if (record && run) run->outRoles.push_back(record);
     }
 }
 
 void RoleMgr::OutRolesIn() {
     std::vector<Vector2Int> free;
     if (const auto* whole = BoardShapes::GetCells(BoardShapes::WholeBoardLevel)) free = *whole;
-    const int level = RoleHooks::MapLevel(Camp::Blue);
+    const int level = data::RunModel::CurrentLevel(Camp::Blue);
     std::erase_if(free, [&](Vector2Int c) {
         if (BoardShapes::Contains(level, c)) return true;
         return std::any_of(neutrals.begin(), neutrals.end(), [&](const Ref<Hero>& h) { return h && h->cell == c; });
     });
-    std::vector<data::RoleRecord>* out = RoleHooks::battle.outRoles ? RoleHooks::battle.outRoles() : nullptr;
-    if (out) {
+    data::RunModel* run = data::RunModel::Current();
+    if (std::vector<data::RoleRecord>* out = run ? &run->outRoles : nullptr) {
         // A copy: creating a hero may change the waiting list.
         const std::vector<data::RoleRecord> waiting = *out;
         for (const data::RoleRecord& record : waiting) {

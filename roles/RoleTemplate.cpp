@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/TagWords.h"
 #include "frame/ClassRegistry.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
@@ -59,12 +60,12 @@ std::optional<PictureRecipe> PartPicture(const std::string& path) {
         p.shape = PictureRecipe::Shape::Circle;
         p.fill = platform::Color::Rgb(0xE8C040);
         p.border = platform::Color::Rgb(0x7A5A10);
-    } else if (part == "neutral" || part == "environment") {
+    } else if (part == data::TagWords::Neutral || part == data::TagWords::Environment) {
         p.shape = PictureRecipe::Shape::Hexagon;
         p.size = {48, 48};
-        p.fill = platform::Color::Rgb(part == "neutral" ? 0xB0B0B0 : 0x4E8A3A);
+        p.fill = platform::Color::Rgb(part == data::TagWords::Neutral ? 0xB0B0B0 : 0x4E8A3A);
         p.border = platform::Color::Rgb(0x202020);
-        p.label = part == "neutral" ? "中" : "环";
+        p.label = part == data::TagWords::Neutral ? "中" : "环";
         p.labelSize = 24;
     } else {
         return std::nullopt;
@@ -112,7 +113,7 @@ GameObject* BuildRole(platform::Transform* parent) {
     auto* tag = GameObject::Create("Tag", &node->transform());
     tag->transform().localPosition = {-0.32f, 0.32f, 0};
     hero->_tagNode = tag;
-    for (const char* name : {"environment", "neutral"}) {
+    for (const char* name : {data::TagWords::Environment, data::TagWords::Neutral}) {
         auto* icon = GameObject::Create(name, &tag->transform());
         AddSprite(*icon, std::string(PartsPrefix) + name, {0.3f, 0.3f});
         icon->SetActive(false);

@@ -2,27 +2,27 @@
 
 #include <algorithm>
 
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 
 namespace game {
 
 void Wall::AddAttackMax(int value) {
     if (!data) return;
     data->attackExtra += value;
-    if (RoleHooks::views.addTip) RoleHooks::views.addTip(*this, value, TipType::Blood, 0);
-    if (RoleHooks::battle.showHp) RoleHooks::battle.showHp();
+    if (IRoleViews* views = RoleLinks::views.Get()) views->AddTip(*this, value, TipType::Blood, 0);
+    if (IRoleScene* scene = RoleLinks::scene.Get()) scene->ShowWallHp();
 }
 
 void Wall::SubAttackMax(int value) {
     if (!data) return;
     data->attackExtra -= value;
     data->attack = std::min(data->attack + value, 0);
-    if (RoleHooks::views.addTip) RoleHooks::views.addTip(*this, -value, TipType::Blood, 0);
-    if (RoleHooks::battle.showHp) RoleHooks::battle.showHp();
+    if (IRoleViews* views = RoleLinks::views.Get()) views->AddTip(*this, -value, TipType::Blood, 0);
+    if (IRoleScene* scene = RoleLinks::scene.Get()) scene->ShowWallHp();
 }
 
 void Wall::OnDead(bool) {
-    if (RoleHooks::battle.gameOver) RoleHooks::battle.gameOver();
+    if (IRoleScene* scene = RoleLinks::scene.Get()) scene->WallFallen();
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@ packages=(
   fonts-wqy-microhei
 )
 if [ "$mode" = "test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+  packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 else
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev)
 fi
 
 missing=()

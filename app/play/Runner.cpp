@@ -29,7 +29,6 @@
 #include "platform/ui/Toggle.h"
 #include "platform/view/Pointer.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/states/Death.h"
@@ -152,8 +151,6 @@ void ResetProcessState() {
     LoadingView::ResetForNewEngine();
     AndroidCall::isOpen = false;
     AndroidCall::ClearReceivers();
-    RoleHooks::Clear();
-    data::DataMgr::battle = {};
     BottomView::isNotClick = false;
     Guide1View::isGuide = false;
 }
@@ -229,8 +226,8 @@ private:
     std::string _oldRoot;  // the data folder before the run
     std::filesystem::path _dataDir;
     bool _ownDataDir = false;  // a fresh folder, removed after the run
-    data::ListenerList<data::RoleRecord>::Id _cardListener = 0;
-    data::ListenerList<data::SkillRecord>::Id _artifactListener = 0;
+    platform::Connection _cardListener;
+    platform::Connection _artifactListener;
     PlayResult _result;
     Phase _phase = Phase::Boot;
     size_t _stageIndex = 0;
@@ -324,19 +321,19 @@ void Runner::LeaveProfileFolder() {
 
 // Cards and artifacts the profile gains go into the event log.
 void Runner::LogProfileGrowth() {
-    _cardListener = data::DataMgr::addCardCallback.Add([this](const data::RoleRecord& record) {
+    _cardListener = data::DataMgr::addCardCallback.Connect([this](const data::RoleRecord& record) {
         const BottomView* bar = BottomView::GetMe();
         if (EventLog::Enabled())
-            EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin : 0}});
+            EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin() : 0}});
     });
-    _artifactListener = data::DataMgr::addTreasureCallback.Add([](const data::SkillRecord& record) {
+    _artifactListener = data::DataMgr::addTreasureCallback.Connect([](const data::SkillRecord& record) {
         if (EventLog::Enabled()) EventLog::Emit("artifact", {{"id", record ? record->id : ""}});
     });
 }
 
 void Runner::StopLoggingProfileGrowth() {
-    data::DataMgr::addCardCallback.Remove(_cardListener);
-    data::DataMgr::addTreasureCallback.Remove(_artifactListener);
+    _cardListener.Disconnect();
+    _artifactListener.Disconnect();
 }
 
 void Runner::PlayInEngine() {
@@ -409,9 +406,9 @@ void Runner::Fail(const std::string& message) {
 
 void Runner::Observe() {
     const std::string scene = _engine->scenes().active().name();
-    if (const BottomView* bar = BottomView::GetMe(); bar && bar->coin != _lastCoin) {
-        _lastCoin = bar->coin;
-        EventLog::Emit("coins", {{"coins", bar->coin}});
+    if (const BottomView* bar = BottomView::GetMe(); bar && bar->coin() != _lastCoin) {
+        _lastCoin = bar->coin();
+        EventLog::Emit("coins", {{"coins", bar->coin()}});
     }
     if (scene == "Main") {
         if (_phase == Phase::Boot || _phase == Phase::Result) {
@@ -536,7 +533,7 @@ void Runner::CaptureWave() {
     const RoleMgr* mgr = RoleMgr::GetMe();
     _current.wave = _wave;
     if (bar) {
-        _current.coins = bar->coin;
+        _current.coins = bar->coin();
         _current.level = bar->GetMapLevel(Camp::Blue);
     }
     if (scene) _current.cards = static_cast<int>(scene->roles.size());
@@ -750,7 +747,7 @@ std::vector<Action> Runner::PauseActions(Situation& now) {
     const Scene* scene = Scene::GetMe();
     if (!bar || !scene) return actions;
 
-    now.coin = bar->coin;
+    now.coin = bar->coin();
     now.wave = scene->curScene ? scene->curScene->help_num2 : _wave + 1;
     now.maxWaves = _maxWaves;
     now.level = bar->GetMapLevel(Camp::Blue);

@@ -12,15 +12,15 @@
 #include "board/CellView.h"
 #include "board/EnemyMap.h"
 #include "board/MapController.h"
+#include "data/records/TagWords.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateIndex.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
-#include "ui/battle/BottomView.h"
 #include "kit/sound/MusicMgr.h"
 
 namespace game {
@@ -30,8 +30,7 @@ using skill::ESkillTrigger;
 
 namespace {
 
-constexpr const char* TagNeutral = "neutral";
-constexpr const char* TagTrain = "train";
+using Tags = data::TagWords;
 
 void PlayMusic(const char* name) {
     if (MusicMgr* music = MusicMgr::Existing()) music->PlayMusic(name);
@@ -121,88 +120,117 @@ void GameNone::Begin(float t) {
 
 // ---- 1. Move: the dealing of the board ------------------------------------------------------------------------------
 
-void GameMove::Begin(float t) {
-    Scene* scene = Scene::GetMe();
-    RoleMgr* mgr = RoleMgr::GetMe();
-    if (!scene || !mgr) {
-        _useTime += exitTime + t;
-        return;
-    }
-    // 1. Working lists.
-    scene->InitList();
-    HeroList moved;
-    std::vector<data::RoleRecord> deck = scene->roles;
-    HeroList mine = mgr->blues;
-    HeroList wild = mgr->neutrals;
-    int slots = Scene::GetMapCount();
-    const int level = BottomView::MapLevelOf(Camp::Blue);
-    scene->SetMap(level);
+namespace {
 
-    // 2. Neutral roles that cannot move keep their place.
-    for (size_t i = 0; i < wild.size();) {
-        Hero* hero = wild[i].Get();
-        if (hero && !hero->CanMove()) {
-            moved.push_back(wild[i]);
-            wild.erase(wild.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+// One dealing of the player's board: the working lists and the steps that fill them, in order.
+class BoardDeal {
+public:
+    BoardDeal(Scene& scene, RoleMgr& mgr)
+        : _scene(scene), _mgr(mgr), _deck(scene.roles), _mine(mgr.blues), _wild(mgr.neutrals),
+          _slots(Scene::GetMapCount()), _level(data::RunModel::CurrentLevel(Camp::Blue)) {
+        _scene.SetMap(_level);
+    }
+
+    void Run() {
+        KeepImmobileNeutrals();
+        SortPlayersRoles();
+        PlaceNeutrals();
+        DealDeck();
+        SendOffTheUndealt();
+        RefreshPlaced();
+        LetSkillsReact();
+        WalkToCells();
+    }
+
+private:
+    // Neutral roles that cannot move keep their place.
+    void KeepImmobileNeutrals() {
+        for (size_t i = 0; i < _wild.size();) {
+            Hero* hero = _wild[i].Get();
+            if (hero && !hero->CanMove()) {
+                _moved.push_back(_wild[i]);
+                _wild.erase(_wild.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
         }
     }
-    // 3. The player's immobile roles keep their place and use a slot; neutral-tagged ones walk as neutrals.
-    for (size_t i = 0; i < mine.size();) {
-        Hero* hero = mine[i].Get();
-        if (!hero) {
-            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (!hero->CanMove()) {
-            EraseRecord(deck, hero->data);
-            --slots;
-            moved.push_back(mine[i]);
-            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (hero->HasTag(TagNeutral)) {
-            EraseRecord(deck, hero->data);
-            wild.push_back(mine[i]);
-            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+
+    // The player's immobile roles keep their place and use a slot; neutral-tagged ones walk as neutrals.
+    void SortPlayersRoles() {
+        for (size_t i = 0; i < _mine.size();) {
+            Hero* hero = _mine[i].Get();
+            if (!hero) {
+                _mine.erase(_mine.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (!hero->CanMove()) {
+                EraseRecord(_deck, hero->data);
+                --_slots;
+                _moved.push_back(_mine[i]);
+                _mine.erase(_mine.begin() + static_cast<std::ptrdiff_t>(i));
+            } else if (hero->HasTag(Tags::Neutral)) {
+                EraseRecord(_deck, hero->data);
+                _wild.push_back(_mine[i]);
+                _mine.erase(_mine.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
         }
     }
-    // 4. Neutral roles take random cells of the whole board.
-    for (const auto& ref : wild) {
-        Hero* hero = ref.Get();
-        if (!hero) continue;
-        const Vector2Int from = hero->cell;
-        const Vector2Int c = hero->GetNeutralCell(moved);
-        if (c.x < 0) continue;
-        BattleWaits::SetMoveTarget(*hero, PlayerView(c), PlayerView(from));
-        hero->cell = c;
-        moved.push_back(ref);
-        if (BoardShapes::Contains(level, c)) --slots;
-    }
-    // 5. Deal the deck onto the free slots.
-    for (int k = 0; k < slots && !deck.empty(); ++k) {
-        const int pick = GameRandom::Range(0, static_cast<int>(deck.size()));
-        const data::RoleRecord record = deck[static_cast<size_t>(pick)];
-        auto carrier = std::find_if(mine.begin(), mine.end(), [&](const Ref<Hero>& h) { return h && h->data == record; });
-        if (carrier != mine.end()) {
-            Hero* hero = carrier->Get();
+
+    // Neutral roles take random cells of the whole board.
+    void PlaceNeutrals() {
+        for (const auto& ref : _wild) {
+            Hero* hero = ref.Get();
+            if (!hero) continue;
             const Vector2Int from = hero->cell;
-            const Vector2Int c = hero->HasTag(TagNeutral) ? hero->GetNeutralCell(moved) : Hero::GetRandomCell(moved);
-            if (c.x < 0) continue;  // the record stays in the deck and may be drawn again
-            moved.push_back(*carrier);
+            const Vector2Int c = hero->GetNeutralCell(_moved);
+            if (c.x < 0) continue;
             BattleWaits::SetMoveTarget(*hero, PlayerView(c), PlayerView(from));
             hero->cell = c;
-            mine.erase(carrier);
-            deck.erase(deck.begin() + pick);
-            continue;
+            _moved.push_back(ref);
+            if (BoardShapes::Contains(_level, c)) --_slots;
         }
-        Hero* hero = Hero::Create(record, Camp::Blue, Hero::GetRandomCell(moved));
-        deck.erase(deck.begin() + pick);
-        if (!hero) continue;
+    }
+
+    // Deals the deck onto the free slots: a random record each time, moving the role that carries it
+    // or bringing a new one.
+    void DealDeck() {
+        for (int k = 0; k < _slots && !_deck.empty(); ++k) {
+            const int pick = GameRandom::Range(0, static_cast<int>(_deck.size()));
+            const data::RoleRecord record = _deck[static_cast<size_t>(pick)];
+            auto carrier =
+                std::find_if(_mine.begin(), _mine.end(), [&](const Ref<Hero>& h) { return h && h->data == record; });
+            if (carrier != _mine.end()) {
+                MoveCarrier(carrier, pick);
+            } else {
+                _deck.erase(_deck.begin() + pick);
+                BringNewcomer(record);
+            }
+        }
+    }
+
+    // The role already on the board for the drawn record walks to a new cell.
+    void MoveCarrier(HeroList::iterator carrier, int pick) {
+        Hero* hero = carrier->Get();
+        const Vector2Int from = hero->cell;
+        const Vector2Int c = hero->HasTag(Tags::Neutral) ? hero->GetNeutralCell(_moved) : Hero::GetRandomCell(_moved);
+        if (c.x < 0) return;  // the record stays in the deck and may be drawn again
+        _moved.push_back(*carrier);
+        BattleWaits::SetMoveTarget(*hero, PlayerView(c), PlayerView(from));
+        hero->cell = c;
+        _mine.erase(carrier);
+        _deck.erase(_deck.begin() + pick);
+    }
+
+    // A new role for the drawn record: one that walks comes in from a random entry of its cell map.
+    void BringNewcomer(const data::RoleRecord& record) {
+        Hero* hero = Hero::Create(record, Camp::Blue, Hero::GetRandomCell(_moved));
+        if (!hero) return;
         CellView* target = PlayerView(hero->cell);
         if (hero->CanMove()) {
-            auto& entries = scene->GetCellMap(hero);
+            auto& entries = _scene.GetCellMap(hero);
             CellView* start = nullptr;
             while (!entries.empty() && !start) {
                 const int e = GameRandom::Range(0, static_cast<int>(entries.size()));
@@ -214,42 +242,73 @@ void GameMove::Begin(float t) {
         } else {
             BattleWaits::Enter(*hero, target);
         }
-        moved.emplace_back(hero);
+        _moved.emplace_back(hero);
     }
-    // 6. Roles not dealt this turn stay while the area has room, otherwise they walk off.
-    scene->InitList();
-    int spare = Scene::GetMapCount() - static_cast<int>(mgr->blues.size());
-    for (const auto& ref : mine) {
-        Hero* hero = ref.Get();
-        if (!hero) continue;
-        if (spare >= 1) {
-            --spare;
-            continue;
-        }
-        BattleWaits::SendOff(*hero);
-        EraseHero(moved, hero);
-    }
-    // 7. Placed roles start the turn fresh.
-    for (const auto& ref : moved)
-        if (Hero* hero = ref.Get()) {
-            hero->InitShow();
-            if (skill::SkillController* s = hero->skill.Get()) {
-                s->ReInit();
-                s->ResetData();
+
+    // Roles not dealt this turn stay while the area has room, otherwise they walk off.
+    void SendOffTheUndealt() {
+        _scene.InitList();
+        int spare = Scene::GetMapCount() - static_cast<int>(_mgr.blues.size());
+        for (const auto& ref : _mine) {
+            Hero* hero = ref.Get();
+            if (!hero) continue;
+            if (spare >= 1) {
+                --spare;
+                continue;
             }
+            BattleWaits::SendOff(*hero);
+            EraseHero(_moved, hero);
         }
-    // 8. Skill grants, then movement skills react to the layout (they may add to `moved`).
-    mgr->ExtraSkill();
-    for (size_t i = 0; i < moved.size(); ++i) {
-        const Ref<Hero> ref = moved[i];
-        if (Hero* hero = ref.Get())
-            if (skill::SkillController* s = hero->skill.Get()) s->DealMove(moved);
     }
-    // 9. Everyone who can walk walks to its cell.
-    for (const auto& ref : moved)
-        if (Hero* hero = ref.Get(); hero && hero->CanMove()) BattleWaits::ForceState(*hero, RoleState::Move);
-    // 10.
-    if (BottomView* bar = BottomView::GetMe()) bar->ShowCount();
+
+    // Placed roles start the turn fresh.
+    void RefreshPlaced() {
+        for (const auto& ref : _moved)
+            if (Hero* hero = ref.Get()) {
+                hero->InitShow();
+                if (skill::SkillController* s = hero->skill.Get()) {
+                    s->ReInit();
+                    s->ResetData();
+                }
+            }
+    }
+
+    // Skill grants, then movement skills react to the layout (they may add to the placed roles).
+    void LetSkillsReact() {
+        _mgr.ExtraSkill();
+        for (size_t i = 0; i < _moved.size(); ++i) {
+            const Ref<Hero> ref = _moved[i];
+            if (Hero* hero = ref.Get())
+                if (skill::SkillController* s = hero->skill.Get()) s->DealMove(_moved);
+        }
+    }
+
+    // Everyone who can walk walks to its cell.
+    void WalkToCells() {
+        for (const auto& ref : _moved)
+            if (Hero* hero = ref.Get(); hero && hero->CanMove()) BattleWaits::ForceState(*hero, RoleState::Move);
+    }
+
+    Scene& _scene;
+    RoleMgr& _mgr;
+    HeroList _moved;                     // roles placed this turn
+    std::vector<data::RoleRecord> _deck;  // records still to deal
+    HeroList _mine;                      // the player's roles not placed yet
+    HeroList _wild;                      // roles that walk as neutrals
+    int _slots;                          // free slots of the player's area
+    int _level;                          // the player's board level
+};
+
+}  // namespace
+
+void GameMove::Begin(float t) {
+    Scene* scene = Scene::GetMe();
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (scene && mgr) {
+        scene->InitList();
+        BoardDeal(*scene, *mgr).Run();
+        scene->run.CardsChanged();
+    }
     _useTime += exitTime + t;
 }
 
@@ -351,7 +410,7 @@ int RoundStart::FillPlayer() {
         for (const auto& record : deck) {
             if (!record || !record->map_tag) continue;
             const bool train = std::any_of(record->map_tag->begin(), record->map_tag->end(),
-                                           [](const auto& e) { return e.second == TagTrain; });
+                                           [](const auto& e) { return e.second == Tags::Train; });
             if (!train || Carries(mgr->blues, record)) continue;
             if (Hero* hero = Hero::Create(record, Camp::Blue, Hero::NoCell)) {
                 BattleWaits::Enter(*hero, PlayerView(hero->cell));
@@ -366,7 +425,7 @@ int RoundStart::FillOpponent() {
     Scene* scene = Scene::GetMe();
     RoleMgr* mgr = RoleMgr::GetMe();
     if (!scene || !mgr || scene->rolesPvp.empty()) return 0;
-    const int level = BottomView::MapLevelOf(Camp::Red);
+    const int level = data::RunModel::CurrentLevel(Camp::Red);
     const int free = BoardShapes::GetCellCount(level) - static_cast<int>(mgr->reds.size());
     int created = 0;
     for (int k = 0; k < free; ++k) {
@@ -374,7 +433,7 @@ int RoundStart::FillOpponent() {
         for (const auto& record : spare) {
             if (!record || !record->map_tag) continue;
             const bool train = std::any_of(record->map_tag->begin(), record->map_tag->end(),
-                                           [](const auto& e) { return e.second == TagTrain; });
+                                           [](const auto& e) { return e.second == Tags::Train; });
             if (!train) continue;
             // The opponent's newcomers stand on its own side: a free cell of its board level.
             std::vector<Vector2Int> cells;

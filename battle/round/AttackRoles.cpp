@@ -1,7 +1,5 @@
 #include "battle/round/AttackRoles.h"
 
-#include <algorithm>
-
 #include "battle/game/GameStates.h"
 #include "state/GameStateController.h"
 #include "state/RoundStateController.h"
@@ -34,20 +32,9 @@ AttackPhase Phase() {
     return machine ? PhaseOf(machine->curState.Get()) : AttackPhase::None;
 }
 
-skill::BaseSkill* Find(const skill::SkillController* skills, std::span<const std::string_view> names,
-                       bool usable) {
+skill::BaseSkill* Find(const skill::SkillController* skills, std::string_view name, bool usable) {
     if (!skills) return nullptr;
-    if (usable && !skills->OwnerExists()) return nullptr;
-    for (size_t i = 0; i < skills->skills.size(); ++i) {
-        const auto& ref = skills->skills[i];
-        skill::BaseSkill* s = ref.Get();
-        if (!s) continue;
-        const std::string& name = s->gameObject().name;
-        if (std::find(names.begin(), names.end(), name) == names.end()) continue;
-        if (!usable) return s;  // presence alone, like Has<T>
-        if (skill::SkillController::Exists(ref) && s->CanDeal()) return s;
-    }
-    return nullptr;
+    return usable ? skills->GetClass({name}) : skills->HasClass(name);
 }
 
 skill::BaseSkill* FirstStrikeOf(const Hero& hero, AttackPhase phase) {

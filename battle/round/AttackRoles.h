@@ -5,11 +5,9 @@
 // that drives it: at the battle's opening only roles with a first strike
 // (先攻) that can still act, at a round's opening only roles with a round
 // first strike (回合先攻), in the common attack every role. Skill classes are
-// found by the name of their object, which is their class name; a family
-// lists its subclasses by name (背水一战2 is a 回合先攻, 狼群 a 野性), so the
-// round states work whether or not a family is built into this program.
-#include <array>
-#include <span>
+// found by name through the skill controller, which knows their kinds
+// (背水一战2 is a 回合先攻, 狼群 a 野性), so the round states work whether or
+// not a family is built into this program.
 #include <string_view>
 
 #include "frame/GameStateMgr.h"
@@ -35,12 +33,12 @@ public:
 // The part of the attack phase the game machine is in.
 enum class AttackPhase { None, BattleStart, RoundStart, CommonAtt };
 
-// Class-name families of the skills the battle flow asks for.
+// Class names of the skills the battle flow asks for (a lookup finds their kinds too).
 namespace Families {
-inline constexpr std::array<std::string_view, 1> FirstStrike = {"先攻"};
-inline constexpr std::array<std::string_view, 2> RoundFirstStrike = {"回合先攻", "背水一战2"};
-inline constexpr std::array<std::string_view, 2> Wild = {"野性", "狼群"};
-inline constexpr std::array<std::string_view, 1> Fill = {"补位"};
+inline constexpr std::string_view FirstStrike = "先攻";
+inline constexpr std::string_view RoundFirstStrike = "回合先攻";
+inline constexpr std::string_view Wild = "野性";
+inline constexpr std::string_view Fill = "补位";
 }  // namespace Families
 
 namespace AttackRoles {
@@ -52,10 +50,9 @@ namespace AttackRoles {
 [[nodiscard]] AttackPhase Phase();
 [[nodiscard]] AttackPhase PhaseOf(const BaseState* gameState);
 
-// The first skill of the controller whose class is one of `names` and that can act (`usable`), or that
-// merely exists (not `usable`); null when none.
-[[nodiscard]] skill::BaseSkill* Find(const skill::SkillController* skills, std::span<const std::string_view> names,
-                                     bool usable);
+// The skill of the class `name` (or of a kind of it) that can act (`usable`, SkillController::GetClass),
+// or that merely exists (not `usable`, SkillController::HasClass); null when none or no skills.
+[[nodiscard]] skill::BaseSkill* Find(const skill::SkillController* skills, std::string_view name, bool usable);
 // The usable first-strike skill of the phase (先攻 at BattleStart, 回合先攻 at RoundStart); null otherwise.
 [[nodiscard]] skill::BaseSkill* FirstStrikeOf(const Hero& hero, AttackPhase phase);
 // The role's attack skill (攻击) when it can act.

@@ -5,6 +5,7 @@
 #include "battle/game/BattleWaits.h"
 #include "state/GameStateController.h"
 #include "state/RoundStateController.h"
+#include "data/records/TagWords.h"
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
@@ -17,7 +18,7 @@ using skill::ESkillTrigger;
 
 namespace {
 
-constexpr const char* TagNeutral = "neutral";
+using Tags = data::TagWords;
 
 bool Present(const platform::Ref<Hero>& ref) {
     const Hero* hero = ref.Get();
@@ -105,7 +106,7 @@ void AttCountEnd::Finish() {
                             ((phase == AttackPhase::BattleStart || phase == AttackPhase::RoundStart) &&
                              AttackRoles::FirstStrikeOf(*hero, phase));
         if (!tested) continue;
-        const bool stays = hero->HasTag(TagNeutral)
+        const bool stays = hero->HasTag(Tags::Neutral)
                                ? AttackRoles::Find(hero->skill.Get(), Families::Wild, true) != nullptr
                                : hero->data && hero->data->GetAttack() > 0;
         if (stays) continue;

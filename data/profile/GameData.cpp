@@ -188,35 +188,30 @@ std::optional<std::chrono::sys_seconds> ParseInvariantTime(std::string_view text
 namespace {
 
 nrbf::Value Encode(const CardData& card) {
-    return nrbf::ClassBuilder(std::string(kCardDataClass), std::string(kSaveLibrary))
-        .Add("count", Int32Member(), nrbf::Value::Int32(card.count))
-        .Add("level", Int32Member(), nrbf::Value::Int32(card.level))
-        .Add("list", StringMember(), Text(card.list))
-        .BuildValue();
+    static const auto layout =
+        SaveLayout(kCardDataClass, {{"count", Int32Member()}, {"level", Int32Member()}, {"list", StringMember()}});
+    return nrbf::MakeObject(layout, {nrbf::Value::Int32(card.count), nrbf::Value::Int32(card.level), Text(card.list)});
 }
 
 nrbf::Value Encode(const SceneLevelItemData& item) {
-    return nrbf::ClassBuilder(std::string(kSceneLevelItemDataClass), std::string(kSaveLibrary))
-        .Add("isLock", BoolMember(), nrbf::Value::Bool(item.isLock))
-        .Add("through", Int32Member(), nrbf::Value::Int32(item.through))
-        .Add("perfect", Int32Member(), nrbf::Value::Int32(item.perfect))
-        .Add("level", Int32Member(), nrbf::Value::Int32(item.level))
-        .Add("count", Int32Member(), nrbf::Value::Int32(item.count))
-        .BuildValue();
+    static const auto layout = SaveLayout(kSceneLevelItemDataClass, {{"isLock", BoolMember()},
+                                                                     {"through", Int32Member()},
+                                                                     {"perfect", Int32Member()},
+                                                                     {"level", Int32Member()},
+                                                                     {"count", Int32Member()}});
+    return nrbf::MakeObject(layout, {nrbf::Value::Bool(item.isLock), nrbf::Value::Int32(item.through),
+                                     nrbf::Value::Int32(item.perfect), nrbf::Value::Int32(item.level),
+                                     nrbf::Value::Int32(item.count)});
 }
 
 nrbf::Value Encode(const MallItemData& item) {
-    return nrbf::ClassBuilder(std::string(kMallItemDataClass), std::string(kSaveLibrary))
-        .Add("count", Int32Member(), nrbf::Value::Int32(item.count))
-        .Add("date", StringMember(), Text(item.date))
-        .BuildValue();
+    static const auto layout = SaveLayout(kMallItemDataClass, {{"count", Int32Member()}, {"date", StringMember()}});
+    return nrbf::MakeObject(layout, {nrbf::Value::Int32(item.count), Text(item.date)});
 }
 
 nrbf::Value Encode(const SceneGuideData& item) {
-    return nrbf::ClassBuilder(std::string(kSceneGuideDataClass), std::string(kSaveLibrary))
-        .Add("start", BoolMember(), nrbf::Value::Bool(item.start))
-        .Add("win", BoolMember(), nrbf::Value::Bool(item.win))
-        .BuildValue();
+    static const auto layout = SaveLayout(kSceneGuideDataClass, {{"start", BoolMember()}, {"win", BoolMember()}});
+    return nrbf::MakeObject(layout, {nrbf::Value::Bool(item.start), nrbf::Value::Bool(item.win)});
 }
 
 CardData DecodeCard(const nrbf::Value& value, const std::string&) {

@@ -1,8 +1,9 @@
-// GameMgr's persistence: the tables at start-up, then the profile, the settings and the arena boards.
-#include "data/DataMgr.h"
+// GameMgr's persistence: the tables at start-up, then the profile and the settings; the arena boards
+// when first needed.
 #include "data/JsonDataMgr.h"
 #include "data/profile/GameData.h"
 #include "data/profile/ProfileStore.h"
+#include "data/profile/PvpBoards.h"
 #include "frame/GameMgr.h"
 
 namespace game::data {
@@ -15,8 +16,8 @@ public:
     void LoadTables() override { JsonDataMgr::LoadResources(); }
 
     void Load(GameMgr& mgr) override {
-        ProfileStore::Load(mgr.GameData, mgr.settings, mgr.pvpMap);
-        ConnectCatalog();
+        ProfileStore::Load(mgr.GameData, mgr.settings);
+        mgr.pvpMap = std::make_shared<PvpBoards>();
     }
 
     std::shared_ptr<GameData> New(GameMgr& mgr) override { return ProfileStore::New(mgr.GameData); }
@@ -25,27 +26,15 @@ public:
         if (mgr.GameData) ProfileStore::Save(*mgr.GameData);
     }
 
-    void LoadPvp(GameMgr& mgr) override { mgr.pvpMap = ProfileStore::LoadPvp(); }
+    void LoadPvp(GameMgr& mgr) override {
+        if (!mgr.pvpMap) mgr.pvpMap = std::make_shared<PvpBoards>();
+        mgr.pvpMap->Reload();
+    }
 
-    void SavePvp(int key, const PvpData& data) override { ProfileStore::SavePvp(key, data); }
-
-private:
-    // The catalog reads the player's cards and deck through these hooks.
-    static void ConnectCatalog() {
-        DataMgr::profile.cardLevel = [](const std::string& id) -> std::optional<int> {
-            GameMgr* mgr = GameMgr::Existing();
-            if (!mgr || !mgr->GameData || !mgr->GameData->cards) return std::nullopt;
-            const CardData* card = mgr->GameData->cards->Get(id);
-            return card ? std::optional<int>(card->level) : std::nullopt;
-        };
-        DataMgr::profile.currentDeck = []() -> std::vector<std::string> {
-            GameMgr* mgr = GameMgr::Existing();
-            if (!mgr || !mgr->GameData || !mgr->GameData->groups) return {};
-            const auto& groups = *mgr->GameData->groups;
-            const int index = mgr->GameData->curGroupId;
-            if (index < 0 || index >= static_cast<int>(groups.size())) return {};
-            return groups[static_cast<size_t>(index)];
-        };
+    void SavePvp(GameMgr& mgr, int key, const PvpData& data) override {
+        // The boards on offer stay those from before this session's own.
+        if (mgr.pvpMap) (void)mgr.pvpMap->Get();
+        ProfileStore::SavePvp(key, data);
     }
 };
 

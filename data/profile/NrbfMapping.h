@@ -20,6 +20,12 @@ inline nrbf::MemberType BoolMember() { return nrbf::MemberType::Primitive(nrbf::
 inline nrbf::MemberType SingleMember() { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Single); }
 inline nrbf::MemberType StringMember() { return nrbf::MemberType::String(); }
 
+// The layout every object of one of the game's saved classes shares (build it once, keep it).
+inline std::shared_ptr<const nrbf::ClassLayout> SaveLayout(std::string_view className,
+                                                          std::vector<std::pair<std::string, nrbf::MemberType>> members) {
+    return nrbf::MakeLayout(std::string(className), std::string(kSaveLibrary), std::move(members));
+}
+
 inline nrbf::Value Text(const std::string& text) { return nrbf::Value::String(text); }
 inline nrbf::Value Text(const std::optional<std::string>& text) {
     return text ? nrbf::Value::String(*text) : nrbf::Value::Null();

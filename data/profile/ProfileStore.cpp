@@ -17,11 +17,15 @@ namespace game::data {
 
 void ProfileStore::Load(std::shared_ptr<GameData>& profile, std::shared_ptr<SettingData>& settings,
                         PvpMap& pvpMap) {
+    Load(profile, settings);
+    pvpMap = LoadPvp();
+}
+
+void ProfileStore::Load(std::shared_ptr<GameData>& profile, std::shared_ptr<SettingData>& settings) {
     profile = SaveData::Load<GameData>(kProfileKey);
     if (!profile) New(profile);
     settings = SaveData::Load<SettingData>(kSettingsKey);
     if (!settings) settings = std::make_shared<SettingData>(DefaultSettings());
-    pvpMap = LoadPvp();
 }
 
 std::shared_ptr<GameData> ProfileStore::New(std::shared_ptr<GameData>& profile) {

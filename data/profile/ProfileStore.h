@@ -4,7 +4,7 @@
 //
 // GameMgr holds the objects; these operations read and write them:
 //   Load      the profile from "Save" (a new one when there is none or it fails to load), the settings
-//             from "Settings" (defaults in the system language otherwise), then the snapshots;
+//             from "Settings" (defaults in the system language otherwise), then (if asked) the snapshots;
 //   New       the current profile, or a new one set up with GameData::Init;
 //   Save      the profile to "Save";
 //   SavePvp   a snapshot to "pvp_data/<level>/<yy-MM-dd_HH-mm-ss>";
@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "data/profile/GameData.h"
+#include "data/profile/PvpBoards.h"
 #include "data/profile/PvpData.h"
 #include "data/profile/SettingData.h"
 
 namespace game::data {
-
-// Arena level -> the snapshots available as opponents at that level.
-using PvpMap = std::map<int, std::vector<std::shared_ptr<PvpData>>>;
 
 class ProfileStore {
 public:
@@ -32,6 +30,7 @@ public:
     static constexpr size_t kMaxPvpPerLevel = 10;
 
     static void Load(std::shared_ptr<GameData>& profile, std::shared_ptr<SettingData>& settings, PvpMap& pvpMap);
+    static void Load(std::shared_ptr<GameData>& profile, std::shared_ptr<SettingData>& settings);
     // `profile` if set, else a new profile after Init (stored into `profile`).
     static std::shared_ptr<GameData> New(std::shared_ptr<GameData>& profile);
     static bool Save(const GameData& profile);

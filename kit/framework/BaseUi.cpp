@@ -5,6 +5,7 @@
 
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
+#include "platform/ScratchStack.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/view/Screen.h"
@@ -46,8 +47,11 @@ void BaseUi::OnDisable() {
 bool BaseUi::Loop(float) { return !isDead; }
 
 bool TickViews(std::vector<Ref<BaseUi>>& parts, const std::function<bool(BaseUi&)>& tick) {
+    static platform::ScratchStack<Ref<BaseUi>> snapshots;
     std::erase_if(parts, [](const Ref<BaseUi>& r) { return !r; });
-    const std::vector<Ref<BaseUi>> snapshot = parts;
+    const auto lease = snapshots.Take();
+    std::vector<Ref<BaseUi>>& snapshot = *lease;
+    snapshot.assign(parts.begin(), parts.end());
     for (const Ref<BaseUi>& ref : snapshot) {
         BaseUi* part = ref.Get();
         if (!part || part->IsDestroying()) continue;

@@ -1,5 +1,6 @@
 #include "kit/loading/GuideView.h"
 
+#include "data/profile/CurrentProfile.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kMaxLines = 6;  // older lines scroll away
 constexpr float kNameWidth = 130;
 constexpr float kLineWidth = 500;
-
-data::GameData* Profile() {
-    GameMgr* mgr = GameMgr::Existing();
-    return mgr && mgr->GameData ? mgr->GameData.get() : nullptr;
-}
 
 
 // A copy of a label template: same size, font and colour.
@@ -102,7 +98,7 @@ void GuideView::End() {
     _ending = true;
     if (!data || !data->map_card || data->map_card->empty()) {
         Close();
-        data::GameData* profile = Profile();
+        data::GameData* profile = data::CurrentProfile();
         if (profile && !profile->isGuide) Guide1View::Open(1);
         return;
     }
@@ -115,7 +111,7 @@ void GuideView::End() {
         return;
     }
     // No reward panel in this build: the cards go straight into the profile.
-    if (data::GameData* profile = Profile()) {
+    if (data::GameData* profile = data::CurrentProfile()) {
         for (const auto& [key, roleId] : *data->map_card) profile->AddCard(roleId, 1);
         if (GameMgr* mgr = GameMgr::Existing()) mgr->Save();
     }

@@ -57,6 +57,15 @@ bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {
+        // Eight ASCII bytes at a time: most saved text is ids and dates.
+        if (n - i >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;
@@ -356,6 +365,22 @@ ClassObject::ClassObject(std::shared_ptr<const ClassLayout> layout, std::vector<
 const Value* ClassObject::Find(std::string_view member) const {
     int index = _layout->IndexOf(member);
     return index < 0 ? nullptr : &_values[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<const ClassLayout> MakeLayout(std::string name, std::string library,
+                                              std::vector<std::pair<std::string, MemberType>> members) {
+    ClassLayout layout;
+    layout.name = std::move(name);
+    layout.library = library == kSystemLibrary ? std::string() : std::move(library);
+    for (auto& [member, type] : members) {
+        layout.memberNames.push_back(std::move(member));
+        layout.memberTypes.push_back(std::move(type));
+    }
+    return std::make_shared<const ClassLayout>(std::move(layout));
+}
+
+Value MakeObject(const std::shared_ptr<const ClassLayout>& layout, std::vector<Value> values, bool valueType) {
+    return Value::Object(std::make_shared<const ClassObject>(layout, std::move(values), valueType));
 }
 
 ClassBuilder::ClassBuilder(std::string name, std::string library, bool valueType) : _valueType(valueType) {

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::nrbf {
@@ -278,6 +279,13 @@ private:
     std::vector<Value> _values;
     bool _valueType;
 };
+
+// A layout from its members, for classes whose objects all share one (built once, kept by the caller).
+[[nodiscard]] std::shared_ptr<const ClassLayout> MakeLayout(std::string name, std::string library,
+                                                           std::vector<std::pair<std::string, MemberType>> members);
+// An object of a shared layout: one value per member, in layout order.
+[[nodiscard]] Value MakeObject(const std::shared_ptr<const ClassLayout>& layout, std::vector<Value> values,
+                               bool valueType = false);
 
 // Builds a class object member by member.
 class ClassBuilder {

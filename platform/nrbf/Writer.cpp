@@ -1,7 +1,6 @@
 #include "platform/nrbf/Writer.h"
 
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <unordered_map>
 
@@ -11,6 +10,16 @@ namespace {
 // Deepest nesting of inline value types the writer follows (our records nest a handful of levels).
 constexpr int kMaxWriteDepth = 256;
 
+// Names a member or an element for a message; spelled out only when there is one to write.
+struct Where {
+    const ClassLayout* layout = nullptr;  // a member of this class,
+    size_t member = 0;
+    const MemberType* element = nullptr;  // or an element of an array of these
+    [[nodiscard]] std::string Text() const {
+        return layout != nullptr ? layout->name + "." + layout->memberNames[member] : element->Describe() + " array";
+    }
+};
+
 class StreamWriter {
 public:
     std::string Run(const Value& root) {
@@ -18,6 +27,7 @@ public:
             root.GetKind() != Value::Kind::String)
             throw WriteError("the root must be an object, an array or a string, not " + root.Describe());
         const int32_t rootId = NewId();
+        _out.reserve(16u << 10);
         Byte(RecordType::SerializedStreamHeader);
         Int32(rootId);
         Int32(-1);  // header id, as the .NET formatter writes it
@@ -32,15 +42,15 @@ public:
                 _objects.emplace(root.GetObject().get(), rootId);
             else
                 _objects.emplace(root.GetArray().get(), rootId);
-            _pending.emplace_back(root, rootId);
+            _pending.push_back(Pending{root.GetObject().get(), root.GetArray().get(), rootId});
         }
-        while (!_pending.empty()) {
-            auto [value, id] = std::move(_pending.front());
-            _pending.pop_front();
-            if (value.GetKind() == Value::Kind::Class)
-                WriteClassRecord(*value.GetObject(), id, 0);
+        // The tree outlives the run, so the queue holds plain pointers into it.
+        for (size_t next = 0; next < _pending.size(); ++next) {
+            const Pending p = _pending[next];
+            if (p.object != nullptr)
+                WriteClassRecord(*p.object, p.id, 0);
             else
-                WriteArrayRecord(*value.GetArray(), id, 0);
+                WriteArrayRecord(*p.array, p.id, 0);
         }
         Byte(RecordType::MessageEnd);
         return std::move(_out);
@@ -51,14 +61,20 @@ private:
         std::shared_ptr<const ClassLayout> layout;
         int32_t id;
     };
+    struct Pending {
+        const ClassObject* object;  // or
+        const ArrayObject* array;
+        int32_t id;
+    };
 
     std::string _out;
     int32_t _nextId = 1;
     std::unordered_map<std::string, int32_t> _libraries;
-    std::unordered_map<std::string, int32_t> _strings;
+    std::unordered_map<std::string_view, int32_t> _strings;  // views of the tree's texts
     std::unordered_map<const void*, int32_t> _objects;
     std::unordered_map<std::string, std::vector<WrittenLayout>> _layouts;
-    std::deque<std::pair<Value, int32_t>> _pending;
+    std::unordered_map<const ClassLayout*, int32_t> _layoutIds;  // layouts already written, by identity
+    std::vector<Pending> _pending;
 
     int32_t NewId() {
         if (_nextId == std::numeric_limits<int32_t>::max()) throw WriteError("too many objects");
@@ -88,9 +104,9 @@ private:
         _out.append(text);
     }
 
-    void Char(char32_t code, std::string_view where) {
+    void Char(char32_t code, const Where& where) {
         if (code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
-            throw WriteError(std::string(where) + ": a Char must be a single UTF-16 unit outside the surrogates");
+            throw WriteError(where.Text() + ": a Char must be a single UTF-16 unit outside the surrogates");
         if (code < 0x80) {
             Byte(static_cast<uint8_t>(code));
         } else if (code < 0x800) {
@@ -103,7 +119,7 @@ private:
         }
     }
 
-    void RawPrimitive(const Value& v, std::string_view where) {
+    void RawPrimitive(const Value& v, const Where& where) {
         switch (v.GetPrimitiveType()) {
             case PrimitiveType::Boolean: Byte(v.Raw() != 0 ? 1 : 0); return;
             case PrimitiveType::Byte:
@@ -121,13 +137,13 @@ private:
             case PrimitiveType::Char: Char(static_cast<char32_t>(v.Raw()), where); return;
             case PrimitiveType::Decimal:
                 if (!IsDecimalText(v.Text()))
-                    throw WriteError(std::string(where) + ": '" + v.Text() + "' is not a decimal number");
-                Text(v.Text(), where);
+                    throw WriteError(where.Text() + ": '" + v.Text() + "' is not a decimal number");
+                Text(v.Text(), "decimal");
                 return;
             case PrimitiveType::Null:
             case PrimitiveType::String: break;
         }
-        throw WriteError(std::string(where) + ": not a primitive value");
+        throw WriteError(where.Text() + ": not a primitive value");
     }
 
     // --- Records ---
@@ -189,18 +205,21 @@ private:
             layout.memberNames.size() != object.Values().size())
             throw WriteError(layout.name + ": member names, types and values differ in number");
 
-        auto& written = _layouts[layout.name];
-        const WrittenLayout* same = nullptr;
-        for (const WrittenLayout& w : written)
-            if (w.layout == object.SharedLayout() || *w.layout == layout) {
-                same = &w;
-                break;
-            }
+        int32_t sameId = 0;
+        if (auto known = _layoutIds.find(&layout); known != _layoutIds.end()) {
+            sameId = known->second;
+        } else {
+            for (const WrittenLayout& w : _layouts[layout.name])
+                if (*w.layout == layout) {
+                    sameId = w.id;
+                    break;
+                }
+        }
 
-        if (same != nullptr) {
+        if (sameId != 0) {
             Byte(RecordType::ClassWithId);
             Int32(id);
-            Int32(same->id);
+            Int32(sameId);
         } else {
             if (!layout.IsSystem()) EnsureLibrary(layout.library);
             for (const MemberType& type : layout.memberTypes) EnsureLibraries(type);
@@ -212,20 +231,19 @@ private:
             for (const MemberType& type : layout.memberTypes) Byte(static_cast<uint8_t>(type.binary));
             for (const MemberType& type : layout.memberTypes) TypeInfo(type);
             if (!layout.IsSystem()) Int32(LibraryId(layout.library));
-            written.push_back({object.SharedLayout(), id});
+            _layouts[layout.name].push_back({object.SharedLayout(), id});
+            _layoutIds.emplace(&layout, id);
         }
 
-        for (size_t i = 0; i < layout.memberNames.size(); ++i) {
-            const std::string where = layout.name + "." + layout.memberNames[i];
-            WriteSlot(layout.memberTypes[i], object.Values()[i], depth, where);
-        }
+        for (size_t i = 0; i < layout.memberNames.size(); ++i)
+            WriteSlot(layout.memberTypes[i], object.Values()[i], depth, Where{&layout, i, nullptr});
     }
 
     // One member or element: raw bytes for a declared primitive, a record otherwise.
-    void WriteSlot(const MemberType& type, const Value& value, int depth, const std::string& where) {
+    void WriteSlot(const MemberType& type, const Value& value, int depth, const Where& where) {
         if (type.binary == BinaryType::Primitive) {
             if (!value.IsPrimitive(type.primitive))
-                throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                throw WriteError(where.Text() + ": declared " + type.Describe() + " but holds " + value.Describe());
             RawPrimitive(value, where);
             return;
         }
@@ -233,15 +251,15 @@ private:
             case Value::Kind::Null: Byte(RecordType::ObjectNull); return;
             case Value::Kind::Primitive:
                 if (type.binary != BinaryType::Object)
-                    throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                    throw WriteError(where.Text() + ": declared " + type.Describe() + " but holds " + value.Describe());
                 Byte(RecordType::MemberPrimitiveTyped);
                 Byte(static_cast<uint8_t>(value.GetPrimitiveType()));
                 RawPrimitive(value, where);
                 return;
             case Value::Kind::String: {
                 if (type.binary != BinaryType::String && type.binary != BinaryType::Object)
-                    throw WriteError(where + ": declared " + type.Describe() + " but holds a string");
-                auto found = _strings.find(value.Text());
+                    throw WriteError(where.Text() + ": declared " + type.Describe() + " but holds a string");
+                auto found = _strings.find(std::string_view(value.Text()));
                 if (found != _strings.end()) {
                     Byte(RecordType::MemberReference);
                     Int32(found->second);
@@ -254,7 +272,7 @@ private:
             }
             case Value::Kind::Class: {
                 if (!IsDeclaredAsClass(type.binary))
-                    throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                    throw WriteError(where.Text() + ": declared " + type.Describe() + " but holds " + value.Describe());
                 const ClassObject& object = *value.GetObject();
                 if (object.IsValueType()) {
                     WriteClassRecord(object, NewId(), depth + 1);
@@ -272,7 +290,7 @@ private:
                     fits = array.Element().binary == BinaryType::Primitive &&
                            array.Element().primitive == type.primitive;
                 if (!fits)
-                    throw WriteError(where + ": declared " + type.Describe() + " but holds " + value.Describe());
+                    throw WriteError(where.Text() + ": declared " + type.Describe() + " but holds " + value.Describe());
                 WriteReference(value, value.GetArray().get());
                 return;
             }
@@ -287,7 +305,7 @@ private:
         } else {
             id = NewId();
             _objects.emplace(key, id);
-            _pending.emplace_back(value, id);
+            _pending.push_back(Pending{value.GetObject().get(), value.GetArray().get(), id});
         }
         Byte(RecordType::MemberReference);
         Int32(id);
@@ -304,11 +322,11 @@ private:
         }
         if (array.Lengths().empty() || count != array.Items().size())
             throw WriteError("array lengths do not match its " + std::to_string(array.Items().size()) + " items");
-        const std::string where = element.Describe() + " array";
+        const Where where{nullptr, 0, &element};
         EnsureLibraries(element);
 
         if (array.IsSimple() && element.binary == BinaryType::Primitive) {
-            if (!IsValuePrimitive(element.primitive)) throw WriteError(where + ": not a value primitive");
+            if (!IsValuePrimitive(element.primitive)) throw WriteError(where.Text() + ": not a value primitive");
             Byte(RecordType::ArraySinglePrimitive);
             Int32(id);
             Int32(array.Lengths()[0]);
@@ -325,7 +343,7 @@ private:
             const bool offsets = shape == BinaryArrayType::SingleOffset || shape == BinaryArrayType::JaggedOffset ||
                                  shape == BinaryArrayType::RectangularOffset;
             if (offsets && array.LowerBounds().size() != array.Lengths().size())
-                throw WriteError(where + ": lower bounds do not match the rank");
+                throw WriteError(where.Text() + ": lower bounds do not match the rank");
             Byte(RecordType::BinaryArray);
             Int32(id);
             Byte(static_cast<uint8_t>(shape));

@@ -98,11 +98,50 @@ void Collider2D::OnEnable() { Physics2D::Add(*this); }
 
 void Collider2D::OnDisable() { Physics2D::Remove(*this); }
 
+namespace {
+// Whether nothing changed on `object` or any parent from tick `at` of the objects' change clock on.
+bool ChainUnchangedSince(const GameObject& object, std::uint64_t at) {
+    for (const GameObject* o = &object; o; o = o->parentObject())
+        if (o->changeStamp() >= at) return false;
+    return true;
+}
+}  // namespace
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (const GameObject* o = &gameObject(); o; o = o->parentObject())
-        for (Rigidbody2D* body : o->GetComponents<Rigidbody2D>())
-            if (body->enabled()) return body;
-    return nullptr;
+    if (_bodyFoundAt != 0 && ChainUnchangedSince(gameObject(), _bodyFoundAt)) {
+        // No body was added or switched on and no parent changed: the one found must only still be usable.
+        if (!_body.Raw()) return nullptr;
+        if (Rigidbody2D* body = _body.Get(); body && body->enabled() && !body->IsComponentDestroying()) return body;
+    }
+    Rigidbody2D* found = nullptr;
+    for (const GameObject* o = &gameObject(); o && !found; o = o->parentObject())
+        for (const auto& c : o->components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->enabled() && !body->IsComponentDestroying()) {
+                found = body;
+                break;
+            }
+    _body = found;
+    _bodyFoundAt = GameObject::changeClock() + 1;  // the first tick still to come
+    return found;
+}
+
+const std::vector<Ref<Component>>& Collider2D::triggerHandlers() const {
+    Rigidbody2D* body = attachedRigidbody();
+    const GameObject* bodyObject = body && &body->gameObject() != &gameObject() ? &body->gameObject() : nullptr;
+    const bool same = _handlersGatheredAt != 0 && _handlersBody.Get() == body && _handlersBody.Raw() == body &&
+                      gameObject().changeStamp() < _handlersGatheredAt &&
+                      (!bodyObject || bodyObject->changeStamp() < _handlersGatheredAt);
+    if (same) return _handlers;
+    _handlers.clear();
+    auto gather = [&](const GameObject& o) {
+        for (const auto& c : o.components())
+            if (dynamic_cast<ITriggerHandler*>(c.get())) _handlers.emplace_back(c.get());
+    };
+    gather(gameObject());
+    if (bodyObject) gather(*bodyObject);
+    _handlersBody = body;
+    _handlersGatheredAt = GameObject::changeClock() + 1;
+    return _handlers;
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const { return ShapeContains(Shape(), world); }

@@ -14,6 +14,7 @@
 // to overlap, OnTriggerStay2D each following frame, and OnTriggerExit2D when
 // they part, or when one of them is disabled or destroyed.
 #include <cstdint>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -48,8 +49,12 @@ public:
     Vec2 offset;
     bool isTrigger = false;
 
-    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr.
+    // The Rigidbody2D this collider moves with (on its object or a parent), or nullptr: the first enabled
+    // one going up, found once and found again after a change on its object or a parent.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+    // The components told of this collider's contacts: the trigger handlers of its object, then those of
+    // its body's object when that is another one (components being destroyed included; callers skip them).
+    [[nodiscard]] const std::vector<Ref<Component>>& triggerHandlers() const;
     [[nodiscard]] virtual WorldShape Shape() const = 0;
     [[nodiscard]] bool OverlapPoint(Vec2 world) const;
     [[nodiscard]] bool Overlaps(const Collider2D& other) const;
@@ -62,6 +67,13 @@ public:
 
 private:
     std::uint64_t _id = 0;
+    // The body as last found, and the first tick of the objects' change clock after it was (0: never).
+    mutable Ref<Rigidbody2D> _body;
+    mutable std::uint64_t _bodyFoundAt = 0;
+    // The trigger handlers as last gathered, with the body they were gathered with, and when.
+    mutable std::vector<Ref<Component>> _handlers;
+    mutable Ref<Rigidbody2D> _handlersBody;
+    mutable std::uint64_t _handlersGatheredAt = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

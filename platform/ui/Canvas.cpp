@@ -131,10 +131,41 @@ void Canvas::Refresh() {
     t.SetPosition({float(screen.w) * 0.5f, float(screen.h) * 0.5f, 0});
 }
 
-void Canvas::Settle() {
+void Canvas::Settle(bool rectsCurrent) {
     Refresh();
-    SettleRects(gameObject());
-    LayoutRebuilder::Rebuild(transform());
+    if (!rectsCurrent) SettleRects(gameObject());
+    Lay();
+}
+
+void Canvas::ListLayout(GameObject& object) {
+    if (!object.activeSelf() || object.IsDestroying()) return;
+    const auto& controllers = ViewCache::Of(object).controllers;
+    if (!controllers.empty()) {
+        const auto begin = static_cast<std::uint32_t>(_layoutParts.size());
+        _layoutParts.insert(_layoutParts.end(), controllers.begin(), controllers.end());
+        _layoutObjects.push_back({begin, static_cast<std::uint32_t>(_layoutParts.size())});
+    }
+    const auto& children = object.children();
+    for (size_t i = 0; i < children.size(); ++i) ListLayout(*children[i]);
+}
+
+void Canvas::Lay() {
+    GameObject& root = gameObject();
+    if (!root.activeInHierarchy()) return;
+    if (_layoutListedAt == 0 || GameObject::changeClock() >= _layoutListedAt) {
+        _layoutParts.clear();
+        _layoutObjects.clear();
+        ListLayout(root);
+        _layoutListedAt = GameObject::changeClock() + 1;
+    }
+    // Widths first, then heights; on each object those that size it first, then those that arrange children.
+    for (int axis = 0; axis < 2; ++axis)
+        for (const LaidObject& o : _layoutObjects)
+            for (int pass = 0; pass < 2; ++pass)
+                for (std::uint32_t i = o.begin; i < o.end; ++i) {
+                    const auto& part = _layoutParts[i];
+                    if (part.usable() && part.part->controlsSelf() == (pass == 0)) part.part->SetLayout(axis);
+                }
 }
 
 void Canvas::ForEachGraphic(const std::function<void(Graphic&, const UiState&)>& visit) {

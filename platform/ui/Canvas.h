@@ -11,12 +11,14 @@
 // order), each depth first: an object's graphics, then its children. A canvas
 // inside another one is part of it, unless overrideSorting makes it a layer of
 // its own with its own sortingOrder.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/ui/Graphic.h"
+#include "platform/view/ViewCache.h"
 
 namespace platform {
 
@@ -43,7 +45,9 @@ public:
     // Fits a root canvas to the screen now.
     void Refresh();
     // Refresh, then brings every element below up to date and lays them out (done each frame).
-    void Settle();
+    // `rectsCurrent`: nothing moved any element or changed any object since the last settling of every
+    // canvas, so the elements need no catching up (the layouts still run: texts and sizes may have changed).
+    void Settle(bool rectsCurrent = false);
     // Calls `visit` for each graphic drawn by this canvas, in drawing order, with what the groups above decide.
     void ForEachGraphic(const std::function<void(Graphic&, const UiState&)>& visit);
     // The canvases below this one that are drawn as layers of their own, in tree order.
@@ -58,6 +62,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     [[nodiscard]] std::string ClassName() const override { return "Canvas"; }
+
+private:
+    // Lays out every element below, as LayoutRebuilder::Rebuild does, from a list of the layout
+    // controllers below made again only when some object changed.
+    void Lay();
+    void ListLayout(GameObject& object);
+
+    struct LaidObject {
+        std::uint32_t begin, end;  // its controllers in _layoutParts
+    };
+    std::vector<ViewParts::Part<ILayoutController>> _layoutParts;
+    std::vector<LaidObject> _layoutObjects;  // depth first, as the layout pass visits them
+    std::uint64_t _layoutListedAt = 0;       // first tick of the objects' change clock after listing (0: never)
 };
 
 }  // namespace platform

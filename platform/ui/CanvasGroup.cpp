@@ -1,7 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/view/ViewCache.h"
 
@@ -20,13 +19,18 @@ void CanvasGroup::Apply(UiState& state) const {
     state.blocksRaycasts = state.blocksRaycasts && blocksRaycasts;
 }
 
+namespace {
+// Applies the groups of `object`'s parents, top first, and then its own.
+void ApplyFromTop(const GameObject& object, UiState& state) {
+    if (const GameObject* parent = object.parentObject()) ApplyFromTop(*parent, state);
+    for (const CanvasGroup* g : ViewCache::Of(object).groups)
+        if (g->enabled() && !g->IsDestroying()) g->Apply(state);
+}
+}  // namespace
+
 UiState CanvasGroup::StateAt(const GameObject& object) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = &object; o; o = o->parentObject()) chain.push_back(o);
     UiState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const CanvasGroup* g : ViewCache::Of(**it).groups)
-            if (g->enabled() && !g->IsDestroying()) g->Apply(state);
+    ApplyFromTop(object, state);
     return state;
 }
 

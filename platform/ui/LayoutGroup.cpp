@@ -32,6 +32,13 @@ std::vector<UiRect*> LayoutGroup::rectChildren() const {
     return out;
 }
 
+std::vector<UiRect*>& LayoutGroup::ArrangedChildren() {
+    _arranged.clear();
+    for (const auto& child : gameObject().children())
+        if (UiRect* r = LayoutUtility::LaidOutRect(*child)) _arranged.push_back(r);
+    return _arranged;
+}
+
 float LayoutGroup::MinSize(int axis) {
     CalculateLayout(axis);
     return _totalMin[axis];
@@ -89,7 +96,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     const bool alongOtherAxis = isVertical != (axis == 1);
-    const std::vector<UiRect*> children = rectChildren();
+    const std::vector<UiRect*>& children = ArrangedChildren();
     for (UiRect* child : children) {
         float min = 0, preferred = 0, flexible = 0;
         ChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -119,7 +126,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float alignment = AlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical != (axis == 1);
-    std::vector<UiRect*> children = rectChildren();
+    std::vector<UiRect*>& children = ArrangedChildren();
     if (reverseArrangement) std::reverse(children.begin(), children.end());
 
     if (alongOtherAxis) {

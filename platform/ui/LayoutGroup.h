@@ -58,9 +58,15 @@ protected:
     static void SetChildAlongAxis(UiRect& child, int axis, float pos, float size);
     static void SetChildAlongAxis(UiRect& child, int axis, float pos);
 
+    // rectChildren() into a list of this group's that keeps its room (valid until the next call).
+    std::vector<UiRect*>& ArrangedChildren();
+
     float _totalMin[2] = {0, 0};
     float _totalPreferred[2] = {0, 0};
     float _totalFlexible[2] = {0, 0};
+
+private:
+    std::vector<UiRect*> _arranged;
 };
 
 // The shared rules of rows and columns.

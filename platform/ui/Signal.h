@@ -2,16 +2,34 @@
 // A list of listeners called in the order they were added (a button's onClick).
 //
 // A listener may be tied to an owner's life: once the owner is destroyed the
-// listener is dropped instead of called. Listeners may add or remove listeners
-// while the signal runs; the change applies from the next Invoke.
+// listener is dropped instead of called. A listener that is not an engine
+// object holds a Connection instead: the listener goes when its connection
+// does. Listeners may add or remove listeners while the signal runs; the
+// change applies from the next Invoke.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/Handle.h"
 
 namespace platform {
+
+// The life of one listener: destroying (or resetting) the connection drops the listener.
+// Movable, not copyable: one listener, one owner.
+class Connection {
+public:
+    Connection() = default;
+    [[nodiscard]] bool Connected() const { return _life && _life->IsAliveNow(); }
+    // Drops the listener now.
+    void Disconnect() { _life.reset(); }
+
+private:
+    template <class...>
+    friend class Signal;
+    std::unique_ptr<Living> _life;
+};
 
 template <class... Args>
 class Signal {
@@ -23,11 +41,24 @@ public:
     Id AddListener(Listener listener) { return Add(std::move(listener), {}, false); }
     // Adds a listener that is dropped once `owner` is destroyed.
     Id AddListener(const WeakLife& owner, Listener listener) { return Add(std::move(listener), owner, true); }
+    // Adds a listener that lives as long as the returned connection.
+    [[nodiscard]] Connection Connect(Listener listener) {
+        Connection connection;
+        connection._life = std::make_unique<Living>();
+        Add(std::move(listener), connection._life->Life(), true);
+        return connection;
+    }
     bool RemoveListener(Id id) {
         return std::erase_if(_entries, [id](const Entry& e) { return e.id == id; }) > 0;
     }
     void RemoveAllListeners() { _entries.clear(); }
-    [[nodiscard]] size_t listenerCount() const { return _entries.size(); }
+    // The listeners that would be called now.
+    [[nodiscard]] size_t listenerCount() const {
+        size_t n = 0;
+        for (const Entry& e : _entries)
+            if (!e.owned || IsAlive(e.owner)) ++n;
+        return n;
+    }
 
     // Calls every listener present when the call starts, in order.
     void Invoke(Args... args) {

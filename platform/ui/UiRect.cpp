@@ -18,6 +18,8 @@ UiBounds UiBounds::Intersect(const UiBounds& o) const {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+std::uint64_t UiRect::geometryEpoch() { return g_geometryEpoch; }
+
 void UiRect::Awake() {
     ++g_geometryEpoch;
     Resolve();

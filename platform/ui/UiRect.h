@@ -97,6 +97,8 @@ public:
 
     // Catches up with a new parent rectangle or a new parent (the interface does this every frame).
     void Resolve();
+    // Moves on with every change of anchors, pivot or size of any element (and every element made or freed).
+    [[nodiscard]] static std::uint64_t geometryEpoch();
     // Resolve() for every element below this one.
     void ResolveChildren();
 

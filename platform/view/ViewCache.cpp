@@ -28,9 +28,9 @@ namespace {
 
 struct Entry {
     WeakLife life;
-    // The components the parts were read from. A component freed and another made at the same address
-    // is told apart by its life token, which expires with the old one.
-    std::vector<std::pair<const Component*, WeakLife>> key;
+    // The first tick of the objects' change clock after the parts were read: a later stamp on the object
+    // (a component added, freed, switched, ...) means they are read again.
+    std::uint64_t readAt = 0;
     ViewParts parts;
 };
 
@@ -85,22 +85,22 @@ Cache& TheCache() {
     return cache;
 }
 
-bool SameComponents(const Entry& e, const GameObject& o) {
-    const auto& list = o.components();
-    if (list.size() != e.key.size()) return false;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() != e.key[i].first || e.key[i].second.expired()) return false;
-    return true;
-}
-
 void Build(Entry& e, const GameObject& o) {
     e.life = o.Life();
-    e.key.clear();
-    e.parts = ViewParts{};
+    e.readAt = GameObject::changeClock() + 1;
     ViewParts& p = e.parts;
+    // Cleared, not replaced: the lists keep their room.
+    p.rect = nullptr;
+    p.scroll = nullptr;
+    p.graphics.clear();
+    p.groups.clear();
+    p.canvases.clear();
+    p.renderers.clear();
+    p.layoutElements.clear();
+    p.sizes.clear();
+    p.controllers.clear();
     for (const auto& owned : o.components()) {
         Component* c = owned.get();
-        e.key.emplace_back(c, c->Life());
         if (auto* r = dynamic_cast<UiRect*>(c); r && !p.rect) p.rect = r;
         if (auto* g = dynamic_cast<Graphic*>(c)) p.graphics.push_back(g);
         if (auto* g = dynamic_cast<CanvasGroup*>(c)) p.groups.push_back(g);
@@ -120,7 +120,7 @@ const ViewParts& ViewCache::Of(const GameObject& object) {
     if (Cache::Slot* slot = cache.Find(&object)) {
         Entry& e = *slot->entry;
         // A live entry belongs to this very object; a dead one to an earlier object at the same address.
-        if (e.life.expired() || !SameComponents(e, object)) Build(e, object);
+        if (e.life.expired() || object.changeStamp() >= e.readAt) Build(e, object);
         return e.parts;
     }
     if ((cache.used + 1) * 2 > cache.slots.size()) cache.Rebuild();

@@ -5,7 +5,7 @@
 // drawable each frame; asking each component "are you a graphic? a layout
 // group?" on every visit costs more than all the rest. The cache keeps, per
 // object, the components of each kind the view layer cares about, and builds
-// it again whenever the object's component list is no longer the same.
+// it again whenever the object's change stamp moved on (its component list changed, among others).
 // Whether a component is enabled is asked at use, not cached.
 #include <vector>
 

@@ -1,10 +1,12 @@
 #include "platform/view/ViewTree.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "platform/view/ViewCache.h"
 #include "platform/view/WorldRenderer.h"
 
@@ -27,18 +29,30 @@ void Visit(GameObject& object, ViewScan& out, bool wantWorld) {
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], out, wantWorld);
 }
 
+// The root canvases in tree order: taken from the enabled ones, and taken again only after some object
+// changed (an object's active flag, parent, components or their switches all stamp it).
+const std::vector<Canvas*>& InterfaceRoots() {
+    static std::vector<Canvas*> roots;
+    static std::uint64_t listedAt = 0;  // first tick of the objects' change clock after listing
+    if (listedAt != 0 && GameObject::changeClock() < listedAt) return roots;
+    roots.clear();
+    for (Canvas* c : Canvas::enabledCanvases())
+        if (!c->IsDestroying() && c->gameObject().activeInHierarchy() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return ViewTree::Before(a->gameObject(), b->gameObject());
+    });
+    listedAt = GameObject::changeClock() + 1;
+    return roots;
+}
+
 void ScanRoots(ViewScan& out, bool wantWorld) {
     out.world.clear();
     out.layers.clear();
     Engine* engine = Engine::Instance();
     if (!engine) return;
     if (!wantWorld) {
-        // Only the root canvases: taken from the enabled ones, put in tree order.
-        for (Canvas* c : Canvas::enabledCanvases())
-            if (!c->IsDestroying() && c->gameObject().activeInHierarchy() && c->isRootCanvas()) out.layers.push_back(c);
-        std::stable_sort(out.layers.begin(), out.layers.end(), [](const Canvas* a, const Canvas* b) {
-            return ViewTree::Before(a->gameObject(), b->gameObject());
-        });
+        const auto& roots = InterfaceRoots();
+        out.layers.assign(roots.begin(), roots.end());
         return;
     }
     GameObject* roots[] = {&engine->scenes().active().root(), &engine->scenes().persistentRoot()};
@@ -84,9 +98,21 @@ void ViewTree::Order(ViewScan& out) {
 }
 
 void ViewTree::SettleCanvases() {
-    ViewScan scan;
-    ScanRoots(scan, false);
-    for (Canvas* canvas : scan.layers) canvas->Settle();
+    // A pass in which no object changed and no element moved leaves every element caught up: until one
+    // does, the next passes need not catch them up again.
+    struct Moment {
+        std::uint64_t objects = 0, geometry = 0;
+        bool operator==(const Moment&) const = default;
+    };
+    static Moment settled;
+    static bool caughtUp = false;
+    const Moment before{GameObject::changeClock(), UiRect::geometryEpoch()};
+    const bool rectsCurrent = caughtUp && before == settled;
+    if (!Engine::Instance()) return;
+    const auto& roots = InterfaceRoots();
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->Settle(rectsCurrent);
+    settled = {GameObject::changeClock(), UiRect::geometryEpoch()};
+    caughtUp = before == settled;
 }
 
 }  // namespace platform

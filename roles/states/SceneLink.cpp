@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "battle/Scene.h"
 #include "board/CellView.h"
 #include "frame/GameRandom.h"
 #include "platform/Object.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 
 namespace game::SceneLink {
 
@@ -30,29 +29,17 @@ CellView* RandomViewUnder(const char* holderName) {
 }  // namespace
 
 CellView* TakeEntryPoint(const Hero& hero) {
-    if (Scene* scene = Scene::GetMe(); scene && !scene->IsDestroying()) {
-        std::vector<platform::Ref<CellView>>& points = scene->GetCellMap(&hero);
-        std::erase_if(points, [](const platform::Ref<CellView>& v) { return !v; });
-        if (!points.empty()) {
-            const auto index = static_cast<size_t>(GameRandom::Range(0, static_cast<int>(points.size())));
-            CellView* chosen = points[index].Get();
-            points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
-            return chosen;
-        }
-    }
+    if (IRoleScene* scene = RoleLinks::scene.Get())
+        if (CellView* chosen = scene->TakeEntryPoint(hero)) return chosen;
     return RandomViewUnder(hero.camp == Camp::Red ? "EnemyPos" : "MapPos");
 }
 
 void ShowEnemyTotal() {
-    if (Scene* scene = Scene::GetMe(); scene && !scene->IsDestroying()) scene->ShowHp2();
+    if (IRoleScene* scene = RoleLinks::scene.Get()) scene->ShowEnemyTotal();
 }
 
 void ShowWallHp() {
-    if (Scene* scene = Scene::GetMe(); scene && !scene->IsDestroying()) {
-        scene->ShowHp();
-        return;
-    }
-    if (RoleHooks::battle.showHp) RoleHooks::battle.showHp();
+    if (IRoleScene* scene = RoleLinks::scene.Get()) scene->ShowWallHp();
 }
 
 }  // namespace game::SceneLink

@@ -1,8 +1,7 @@
 #include "roles/views/RoleTipView.h"
 
-#include <cctype>
-#include <charconv>
 
+#include "data/records/TableText.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -22,19 +21,6 @@ using platform::Vec3;
 namespace {
 
 constexpr const char* TipPictures = "Images/RoleTips/";
-
-// An integer written alone (spaces and a sign allowed), like a text field that reads as a number.
-std::optional<int> ReadInt(const std::string& text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-    if (first < last && text[first] == '+') ++first;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data() + first, text.data() + last, value);
-    if (ec != std::errc() || ptr != text.data() + last || first == last) return std::nullopt;
-    return value;
-}
 
 // The tip's animator controller: the interface library's "Tip" / "Tip1", with the coin event at 0.3 s
 // (where the coin of a coin tip leaves), or a plain rise when the library has none.
@@ -67,9 +53,8 @@ std::shared_ptr<const platform::AnimatorController> TipController(bool popUp) {
     return slot;
 }
 
+// Where flying coins land: the object named "goldText".
 platform::Transform* CoinTarget() {
-    if (RoleTipView::coinTarget)
-        if (platform::Transform* t = RoleTipView::coinTarget()) return t;
     GameObject* gold = GameObject::Find("goldText");
     return gold ? &gold->transform() : nullptr;
 }
@@ -120,7 +105,7 @@ void RoleTipView::Init(const TipData& data, float start) {
         return;
     }
     _callback = data.callback;
-    if (auto amount = ReadInt(data.msg)) _index = CoinIndex(*amount);
+    if (auto amount = data::TableText::Int(data.msg)) _index = CoinIndex(*amount);
     if (platform::Image* i = image.Get()) {
         switch (data.type) {
             case TipType::Attack: i->sprite = attackSprite; break;

@@ -48,10 +48,6 @@ public:
     // The coin size of an amount: above 242 -> 5, 80 -> 4, 26 -> 3, 8 -> 2, 2 -> 1, otherwise 0.
     [[nodiscard]] static int CoinIndex(int amount);
 
-    // Where flying coins land: set by the bottom bar while it exists (its gold text); without it the object
-    // named "goldText" is looked up.
-    static inline std::function<platform::Transform*()> coinTarget;
-
     // Builds the tip templates "Prefabs/Ui/add" (pop-up 0) and "Prefabs/Ui/add1" (pop-up 1).
     static platform::GameObject* BuildTemplate(platform::Transform* parent, bool popUp);
 

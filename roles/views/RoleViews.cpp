@@ -6,7 +6,7 @@
 #include "platform/SceneManager.h"
 #include "platform/view/SpriteRenderer.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleTemplate.h"
 #include "roles/views/DpBar.h"
 #include "roles/views/HpBar.h"
@@ -128,15 +128,26 @@ std::optional<PictureRecipe> CoinPicture(const std::string& path) {
     return p;
 }
 
-// Through the hook a tip of kind Back is the "out" tip of a role that drops out, shown at once.
-void Add(Hero& hero, int value, TipType type, int state) {
-    if (type == TipType::Back) {
-        AddTipOut(hero);
-        return;
+// The views as the roles reach them. A number tip of kind Back is the "out" tip of a role that drops out,
+// shown at once.
+class Views final : public IRoleViews {
+public:
+    void Loop(Hero& hero, float t) override {
+        if (RoleViewController* views = Attach(hero)) views->Loop(t);
     }
-    AddTip(hero, value, type, state);
-}
-void AddText(Hero& hero, const std::string& msg, TipType type, int state) { AddTip(hero, msg, type, state); }
+    void ShowBars(Hero& hero) override { RoleViews::ShowBars(hero); }
+    void ShowOrHideBars(Hero& hero, bool flag) override { RoleViews::ShowOrHideBars(hero, flag); }
+    void AddTextTip(Hero& hero, const std::string& msg, TipType type, int state) override {
+        RoleViews::AddTip(hero, msg, type, state);
+    }
+    void AddTip(Hero& hero, int value, TipType type, int state) override {
+        if (type == TipType::Back) {
+            AddTipOut(hero);
+            return;
+        }
+        RoleViews::AddTip(hero, value, type, state);
+    }
+};
 
 }  // namespace
 
@@ -204,17 +215,15 @@ void RegisterTemplates() {
     platform::Assets::RegisterPictureMaker(CoinPictures, CoinPicture);
 }
 
-void Install() {
+void Register() {
     RegisterTemplates();
     AddRoleTemplatePart("views", [](GameObject&, Hero& hero) { Attach(hero); });
-    RoleViewHooks& hooks = RoleHooks::views;
-    hooks.loop = [](Hero& hero, float t) {
-        if (RoleViewController* views = Attach(hero)) views->Loop(t);
-    };
-    hooks.showBars = ShowBars;
-    hooks.showOrHideBars = ShowOrHideBars;
-    hooks.addTextTip = AddText;
-    hooks.addTip = Add;
+}
+
+void Install(const platform::Living& owner) {
+    static Views views;
+    Register();
+    RoleLinks::views.Bind(views, owner);
 }
 
 }  // namespace game::RoleViews

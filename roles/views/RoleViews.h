@@ -3,12 +3,13 @@
 // rest of the game reaches them.
 //
 // The views are parts of their own under a hero, attached the first time the
-// hero is shown (Attach is idempotent). Install() fills the role hooks with
-// them; the battle scene calls it when it starts (RoleHooks::Clear empties them).
+// hero is shown (Attach is idempotent). Install() binds them where the roles
+// find them (RoleLinks::views) for as long as the battle scene lives.
 #include <functional>
 #include <string>
 
 #include "kit/framework/TipType.h"
+#include "platform/Handle.h"
 
 namespace game {
 
@@ -30,8 +31,11 @@ void AddTip(Hero& hero, int value, TipType type, int state, std::function<void()
 void AddTip(Hero& hero, const std::string& msg, TipType type, int state, std::function<void()> callback = {});
 // Shows the "out" tip of a hero that drops out of the fight.
 void AddTipOut(Hero& hero);
-// Fills RoleHooks::views with the calls above and registers the templates and pictures of the views.
-void Install();
+// Registers the templates and pictures of the views and gives every role made from the role template
+// its views.
+void Register();
+// Register(), then binds the calls above in RoleLinks::views while `owner` lives.
+void Install(const platform::Living& owner);
 // Registers the tip templates and the bar and coin pictures (idempotent).
 void RegisterTemplates();
 

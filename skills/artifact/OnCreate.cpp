@@ -5,7 +5,7 @@
 
 #include "data/DataMgr.h"
 #include "data/records/RoleData.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/Wall.h"
 #include "skills/framework/RoleLink.h"
 
@@ -38,7 +38,7 @@ Wall* WallArtifact::PlayerWall() const {
 }
 
 void WallArtifact::ShowHp() {
-    if (RoleHooks::battle.showHp) RoleHooks::battle.showHp();
+    if (IRoleScene* scene = RoleLinks::scene.Get()) scene->ShowWallHp();
 }
 
 void 基地回复::Init() {

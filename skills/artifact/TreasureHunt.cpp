@@ -10,32 +10,23 @@
 namespace game::skill {
 
 void 寻宝::Init() {
-    StopListening();
+    _cards.Disconnect();
+    _treasures.Disconnect();
     if (!OwnedByPlayer()) return;
     // The lists outlive any skill: the handlers hold a checked handle, never the raw skill.
     const platform::Ref<寻宝> self(this);
-    _cardListener = data::DataMgr::addCardCallback.Add([self](const data::RoleRecord& record) {
+    _cards = data::DataMgr::addCardCallback.Connect([self](const data::RoleRecord& record) {
         if (寻宝* s = self.Get()) s->AddCardCallback(record);
     });
-    _treasureListener = data::DataMgr::addTreasureCallback.Add([self](const data::SkillRecord& record) {
+    _treasures = data::DataMgr::addTreasureCallback.Connect([self](const data::SkillRecord& record) {
         if (寻宝* s = self.Get()) s->AddTreasureCallback(record);
     });
 }
 
 void 寻宝::Delete() {
-    StopListening();
+    _cards.Disconnect();
+    _treasures.Disconnect();
     BaseSkill::Delete();
-}
-
-void 寻宝::OnDestroy() {
-    StopListening();
-    BaseSkill::OnDestroy();
-}
-
-void 寻宝::StopListening() {
-    if (_cardListener) data::DataMgr::addCardCallback.Remove(_cardListener);
-    if (_treasureListener) data::DataMgr::addTreasureCallback.Remove(_treasureListener);
-    _cardListener = _treasureListener = 0;
 }
 
 void 寻宝::AddCardCallback(const data::RoleRecord& record) {
@@ -48,8 +39,7 @@ void 寻宝::AddTreasureCallback(const data::SkillRecord& record) {
 
 void 寻宝::Found(int rare) {
     if (rare >= ParamInt(2)) intValue += ParamInt(1);
-    const auto& isNone = data::DataMgr::battle.isNoneState;
-    if (isNone && isNone()) End();
+    if (data::DataMgr::Battle().IsNoneState()) End();
 }
 
 void 寻宝::End() {

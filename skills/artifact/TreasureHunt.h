@@ -26,15 +26,13 @@ public:
     // Pays the waiting finds (nothing while none wait) and empties them.
     void End();
 
-    void OnDestroy() override;
-
 private:
     // Counts one find of rarity `rare`, and pays out when the game is between battles.
     void Found(int rare);
-    void StopListening();
 
-    data::ListenerList<data::RoleRecord>::Id _cardListener = 0;
-    data::ListenerList<data::SkillRecord>::Id _treasureListener = 0;
+    // The hunt listens while these live (dropped with the skill, or at once when it is deleted).
+    platform::Connection _cards;
+    platform::Connection _treasures;
 };
 
 }  // namespace game::skill

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DataMgr.h"
+#include "data/records/TagWords.h"
 #include "roles/Hero.h"
 #include "roles/bullets/Bullet.h"
 #include "skills/attack/Hit.h"
@@ -16,8 +17,7 @@ namespace game::skill {
 
 namespace {
 
-constexpr const char* TagNeutral = "neutral";
-constexpr const char* TagEnvironment = "environment";
+using Tags = data::TagWords;
 
 // The defender's side of the exchange when a role has no hit skill: the damage is simply taken.
 void TakePlainly(Hero& defender, int& damage) {
@@ -37,7 +37,7 @@ void 攻击::SetCooldown(int value) { _cooldown = std::max(0, _cooldown + value)
 bool 攻击::IsReady() {
     Hero* owner = role.Get();
     if (!RoleLink::Exists(owner) || owner->isDead || !owner->data) return false;
-    if (owner->HasTag(TagNeutral) || owner->HasTag(TagEnvironment))
+    if (owner->HasTag(Tags::Neutral) || owner->HasTag(Tags::Environment))
         if (!HitPlugs::Find(owner, {"野性"})) return false;
     if (_cooldown != 0) return false;
     return owner->data->GetAttack() > 0;

@@ -19,6 +19,7 @@
 
 #include "roles/bullets/BulletData.h"
 #include "skills/framework/BaseSkill.h"
+#include "skills/framework/SkillController.h"
 
 namespace game::skill {
 
@@ -39,15 +40,13 @@ public:
 
 namespace HitPlugs {
 
-// The first skill of `role` whose class is one of `classNames`, that exists, is an I and whose CanDeal()
-// holds; null when there is none or the role has no skills.
+// The first skill of `role` of one of `classNames` (or of their kinds), that exists, is an I and whose
+// CanDeal() holds (SkillController::GetClass); null when there is none or the role has no skills.
 template <class I = BaseSkill>
 I* Find(const Hero* role, std::initializer_list<std::string_view> classNames);
 
-// The untyped search behind Find: the first existing skill of one of the classes whose CanDeal() holds and
-// for which `accept` is true.
-BaseSkill* FindSkill(const Hero* role, std::initializer_list<std::string_view> classNames,
-                     bool (*accept)(BaseSkill&));
+// The role's skills, or null.
+SkillController* SkillsOf(const Hero* role);
 
 // A display action that runs the skill's Show, if the skill still exists then.
 std::function<void()> ShowOf(BaseSkill& skill);
@@ -58,9 +57,8 @@ std::function<void()> ShowOf(BaseSkill& skill);
 
 template <class I>
 I* HitPlugs::Find(const Hero* role, std::initializer_list<std::string_view> classNames) {
-    BaseSkill* found =
-        FindSkill(role, classNames, [](BaseSkill& s) { return dynamic_cast<I*>(&s) != nullptr; });
-    return found ? dynamic_cast<I*>(found) : nullptr;
+    SkillController* skills = SkillsOf(role);
+    return skills ? skills->GetClass<I>(classNames) : nullptr;
 }
 
 }  // namespace game::skill

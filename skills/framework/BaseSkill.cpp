@@ -1,9 +1,9 @@
 #include "skills/framework/BaseSkill.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/records/RoleData.h"
+#include "data/records/TableText.h"
 #include "frame/GameRandom.h"
 #include "skills/framework/Prophecy.h"
 #include "skills/framework/RoleLink.h"
@@ -119,27 +119,9 @@ std::string BaseSkill::Param(int n) const {
     return text ? *text : std::string();
 }
 
-int BaseSkill::ParamInt(int n) const {
-    const std::string text = Param(n);
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    while (first < last && *first == ' ') ++first;
-    if (first < last && *first == '+') ++first;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() ? value : 0;
-}
+int BaseSkill::ParamInt(int n) const { return data::TableText::Int(Param(n)).value_or(0); }
 
-float BaseSkill::ParamFloat(int n) const {
-    const std::string text = Param(n);
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    while (first < last && *first == ' ') ++first;
-    if (first < last && *first == '+') ++first;
-    float value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() ? value : 0;
-}
+float BaseSkill::ParamFloat(int n) const { return data::TableText::Float(Param(n)).value_or(0); }
 
 // ---- lifecycle --------------------------------------------------------------------
 

@@ -119,9 +119,9 @@ public:
 
     // Parameter n (1 to 5) of the record as text; empty when absent.
     [[nodiscard]] std::string Param(int n) const;
-    // Parameter n read as an integer (a leading sign and digits); 0 when absent or not a number.
+    // Parameter n read as a whole integer (see data::TableText); 0 when absent or not a number.
     [[nodiscard]] int ParamInt(int n) const;
-    // Parameter n read as a number; 0 when absent or not a number.
+    // Parameter n read as a whole number (see data::TableText); 0 when absent or not a number.
     [[nodiscard]] float ParamFloat(int n) const;
 
     void OnDestroy() override;

@@ -2,7 +2,7 @@
 
 #include "data/records/RoleData.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
@@ -43,11 +43,11 @@ std::vector<platform::Ref<Hero>> Reds() {
 }
 
 void AddTip(Hero& hero, const std::string& msg, TipType type, int state) {
-    if (RoleHooks::views.addTextTip) RoleHooks::views.addTextTip(hero, msg, type, state);
+    if (IRoleViews* views = RoleLinks::views.Get()) views->AddTextTip(hero, msg, type, state);
 }
 
 void AddTip(Hero& hero, int value, TipType type, int state) {
-    if (RoleHooks::views.addTip) RoleHooks::views.addTip(hero, value, type, state);
+    if (IRoleViews* views = RoleLinks::views.Get()) views->AddTip(hero, value, type, state);
 }
 
 void PlayShow(Hero& hero) {

@@ -11,6 +11,7 @@
 #include "skills/framework/Gain.h"
 #include "skills/framework/Range.h"
 #include "skills/framework/RoleLink.h"
+#include "skills/framework/SkillRegistry.h"
 
 namespace game::skill {
 
@@ -69,6 +70,35 @@ BaseSkill* SkillController::Get(const std::string& nameStr) const {
     for (size_t i = 0; i < skills.size(); ++i) {
         if (BaseSkill* s = Live(skills[i]); s && s->data && s->data->string_name == nameStr) return s;
     }
+    return nullptr;
+}
+
+namespace {
+// Whether the skill's class (its object's name) answers a lookup of one of `classNames`.
+bool OfClass(const BaseSkill& s, std::span<const std::string_view> classNames) {
+    const std::string& name = s.gameObject().name;
+    return std::any_of(classNames.begin(), classNames.end(), [&](std::string_view c) { return IsKindOf(name, c); });
+}
+}  // namespace
+
+BaseSkill* SkillController::GetClass(std::span<const std::string_view> classNames) const {
+    return FindUsable(classNames, nullptr);
+}
+
+BaseSkill* SkillController::FindUsable(std::span<const std::string_view> classNames, bool (*accept)(BaseSkill&)) const {
+    if (!OwnerExists()) return nullptr;
+    // By index, re-reading the length: a CanDeal() may change the list.
+    for (size_t i = 0; i < skills.size(); ++i) {
+        BaseSkill* s = Live(skills[i]);
+        if (s && OfClass(*s, classNames) && (!accept || accept(*s)) && s->CanDeal()) return s;
+    }
+    return nullptr;
+}
+
+BaseSkill* SkillController::HasClass(std::string_view className) const {
+    const std::span<const std::string_view> names(&className, 1);
+    for (size_t i = 0; i < skills.size(); ++i)
+        if (BaseSkill* s = skills[i].Get(); s && OfClass(*s, names)) return s;
     return nullptr;
 }
 

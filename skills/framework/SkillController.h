@@ -15,7 +15,10 @@
 //   3. Trigger dispatch and the show queue
 //   4. Range and gains
 //   5. Fan-out of the game's hooks
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -63,6 +66,16 @@ public:
     // The first listed skill that is a T, whatever CanDeal() says (destroyed-this-frame skills included).
     template <class T>
     T* Has() const;
+    // Lookups by class name, for classes that this program may not build: a skill answers for its own
+    // class and for the family it is a kind of (SkillFamilies: 狼群 answers for 野性).
+    // The first existing skill of one of `classNames` that is an I and whose CanDeal() holds; null when
+    // there is none or the owner no longer exists. CanDeal() is asked in list order and may change the list.
+    template <class I = BaseSkill>
+    I* GetClass(std::initializer_list<std::string_view> classNames) const;
+    [[nodiscard]] BaseSkill* GetClass(std::span<const std::string_view> classNames) const;
+    // The first listed skill of the class `className`, whatever CanDeal() says (destroyed-this-frame skills
+    // included), like Has<T>.
+    [[nodiscard]] BaseSkill* HasClass(std::string_view className) const;
     // Every existing skill that is a T and whose CanDeal() holds, in list order.
     template <class T>
     std::vector<T*> GetList() const;
@@ -129,6 +142,8 @@ private:
     friend class BaseSkill;
     // Takes a destroyed skill out of the list and the show queue.
     void Remove(const BaseSkill* skill);
+    // The search behind GetClass: `accept` (when given) is asked before CanDeal().
+    BaseSkill* FindUsable(std::span<const std::string_view> classNames, bool (*accept)(BaseSkill&)) const;
     // Calls `fn` on every existing skill, by index, re-reading the length.
     template <class Fn>
     void ForEach(Fn&& fn);
@@ -157,6 +172,17 @@ T* SkillController::Has() const {
     for (size_t i = 0; i < skills.size(); ++i)
         if (T* t = dynamic_cast<T*>(skills[i].Get())) return t;
     return nullptr;
+}
+
+template <class I>
+I* SkillController::GetClass(std::initializer_list<std::string_view> classNames) const {
+    const std::span<const std::string_view> names(classNames.begin(), classNames.size());
+    if constexpr (std::is_same_v<I, BaseSkill>) {
+        return FindUsable(names, nullptr);
+    } else {
+        BaseSkill* found = FindUsable(names, [](BaseSkill& s) { return dynamic_cast<I*>(&s) != nullptr; });
+        return dynamic_cast<I*>(found);
+    }
 }
 
 template <class T>

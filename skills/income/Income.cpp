@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/Scene.h"
-#include "data/DataMgr.h"
+#include "data/run/RunModel.h"
 #include "data/records/RoleData.h"
 #include "platform/Engine.h"
 #include "platform/TransformTweens.h"
@@ -18,7 +17,6 @@
 #include "roles/views/RoleTipView.h"
 #include "skills/framework/RoleLink.h"
 #include "skills/income/IncomeRules.h"
-#include "ui/battle/BottomView.h"
 #include "kit/framework/BaseUi.h"
 #include "kit/framework/UiKit.h"
 
@@ -33,31 +31,24 @@ constexpr float Rise = 200;  // how far the coin first jumps up, in screen pixel
 
 float Speed(int size) { return 2.0f - 0.1f * static_cast<float>(size); }
 
-// The coin picture of a size: the scene's picture of that size, else its last one, else the drawn coin.
+// The coin picture of a size: the counter's picture, else the drawn coin.
 std::string CoinPicture(int size) {
-    if (const Scene* scene = Scene::GetMe(); scene && !scene->coinSprites.empty()) {
-        const auto& pictures = scene->coinSprites;
-        return pictures[std::min(static_cast<size_t>(size), pictures.size() - 1)];
-    }
+    if (ISilverCounter* counter = 收益::counter.Get())
+        if (std::string picture = counter->CoinPicture(size); !picture.empty()) return picture;
     return "Images/切图/货币/coin_" + std::to_string(size);
 }
 
-// The silver counter coins fly to: the bottom bar's text, else the object named "goldText".
+// The silver counter coins fly to: the bound counter's place, else the object named "goldText".
 platform::Transform* CounterOf() {
-    if (BottomView* bar = BottomView::GetMe())
-        if (platform::Text* text = bar->goldText.Get()) return &text->transform();
-    if (RoleTipView::coinTarget)
-        if (platform::Transform* t = RoleTipView::coinTarget()) return t;
+    if (ISilverCounter* counter = 收益::counter.Get())
+        if (platform::Transform* t = counter->CoinTarget()) return t;
     GameObject* gold = GameObject::Find("goldText");
     return gold ? &gold->transform() : nullptr;
 }
 
+// The silver reaches the run.
 void Pay(int coins) {
-    if (data::DataMgr::battle.addGold) {
-        data::DataMgr::battle.addGold(coins);
-    } else if (BottomView* bar = BottomView::GetMe()) {
-        bar->AddGold(coins);
-    }
+    if (data::RunModel* run = data::RunModel::Current()) run->AddCoin(coins);
 }
 
 }  // namespace

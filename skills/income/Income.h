@@ -5,17 +5,31 @@
 // give sends a coin flying from its place on the board to the bottom bar's
 // silver counter; the silver is paid when the coin lands, not before. Bigger
 // incomes fly as bigger, slower coins.
+#include <string>
+
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Slot.h"
 #include "skills/framework/BaseSkill.h"
 #include "skills/framework/SkillInterfaces.h"
 #include "skills/framework/SkillRegistry.h"
 
 namespace platform {
 class Camera;
-}
+class Transform;
+}  // namespace platform
 
 namespace game::skill {
+
+// The silver counter of the battle screen as the flying coins see it (the bottom bar binds it while it lives).
+class ISilverCounter {
+public:
+    virtual ~ISilverCounter() = default;
+    // Where the coins land; null when the counter has no place now.
+    [[nodiscard]] virtual platform::Transform* CoinTarget() = 0;
+    // The picture of a coin of a size (0 to 5); empty for the drawn coin.
+    [[nodiscard]] virtual std::string CoinPicture(int size) = 0;
+};
 
 class 收益 : public BaseSkill, public ICreate {
     WK_SKILL(收益)
@@ -37,6 +51,9 @@ public:
 
     // Seconds from take-off to landing for a coin size (0 to 5).
     [[nodiscard]] static float FlightTime(int size);
+
+    // The counter coins fly to; without one they land on the object named "goldText".
+    static inline platform::Slot<ISilverCounter> counter;
 };
 
 }  // namespace game::skill

@@ -1,13 +1,7 @@
 #include "skills/income/IncomeRules.h"
 
-#include <array>
-#include <string_view>
-#include <typeinfo>
-
-#include "battle/game/GameStates.h"
-#include "battle/round/AttackRoles.h"
-#include "state/GameStateController.h"
 #include "data/records/RoleData.h"
+#include "data/records/TagWords.h"
 #include "roles/Hero.h"
 #include "skills/framework/RoleLink.h"
 #include "skills/framework/SkillController.h"
@@ -23,18 +17,16 @@ bool HasTag(const data::RoleData& record, const std::string& value) {
 
 bool CanShowOrPay(const Hero* owner) {
     if (!RoleLink::Exists(owner) || owner->isDead || !owner->data) return false;
-    return !HasTag(*owner->data, TagNeutral) && !HasTag(*owner->data, TagEnvironment);
+    return !HasTag(*owner->data, data::TagWords::Neutral) && !HasTag(*owner->data, data::TagWords::Environment);
 }
 
 bool IsProduceStart() {
-    const GameStateController* machine = AttackRoles::GameMachine();
-    const BaseState* state = machine ? machine->curState.Get() : nullptr;
-    return state && typeid(*state) == typeid(ProduceStart);
+    const IGameFlow* flow = gameFlow.Get();
+    return flow && flow->IsProduceStart();
 }
 
 BaseSkill* FindUsable(const SkillController* skills, const std::string& className) {
-    const std::array<std::string_view, 1> names = {className};
-    return AttackRoles::Find(skills, names, true);
+    return skills ? skills->GetClass({className}) : nullptr;
 }
 
 }  // namespace game::skill::IncomeRules

@@ -1,6 +1,9 @@
 #pragma once
-// Small rules shared by the income and transformation skills.
+// Small rules shared by the income and transformation skills, and what they
+// ask of the battle flow.
 #include <string>
+
+#include "platform/Slot.h"
 
 namespace game {
 class Hero;
@@ -15,18 +18,23 @@ class BaseSkill;
 
 namespace game::skill::IncomeRules {
 
-inline constexpr const char* TagNeutral = "neutral";
-inline constexpr const char* TagEnvironment = "environment";
-inline constexpr const char* TagUpgrade = "upgrade";
-inline constexpr const char* TagHero = "hero";
-
 // Whether the record carries a tag with this value.
 [[nodiscard]] bool HasTag(const data::RoleData& record, const std::string& value);
 // The owner exists, lives and is neither a neutral nor an environment role.
 [[nodiscard]] bool CanShowOrPay(const Hero* owner);
-// Whether the battle's game machine stands in its production start state.
+// What the income skills ask of the battle flow; the battle binds its answer in `gameFlow` while it runs.
+class IGameFlow {
+public:
+    virtual ~IGameFlow() = default;
+    // Whether the game machine stands in its production start state.
+    [[nodiscard]] virtual bool IsProduceStart() const = 0;
+};
+inline platform::Slot<IGameFlow> gameFlow;
+
+// Whether the battle's game machine stands in its production start state (false outside a battle).
 [[nodiscard]] bool IsProduceStart();
-// The first skill of the controller whose class is `className` and that can act now, or null.
+// The first skill of the controller whose class (or a kind of it) is `className` and that can act now;
+// null when none.
 [[nodiscard]] BaseSkill* FindUsable(const SkillController* skills, const std::string& className);
 
 }  // namespace game::skill::IncomeRules

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "data/records/RoleData.h"
+#include "data/records/TagWords.h"
+#include "data/run/RunModel.h"
 #include "frame/GameRandom.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateIndex.h"
 #include "skills/framework/RoleLink.h"
@@ -60,7 +61,8 @@ void 随机进化::Evolution() {
         if (!IsAlive(ref)) continue;
         const size_t pick = static_cast<size_t>(GameRandom::Range(0, static_cast<int>(candidates.size())));
         const data::RoleRecord candidate = candidates[pick];
-        if (IncomeRules::HasTag(*candidate, IncomeRules::TagHero)) candidates.erase(candidates.begin() + static_cast<long>(pick));
+        if (IncomeRules::HasTag(*candidate, data::TagWords::Hero))
+            candidates.erase(candidates.begin() + static_cast<long>(pick));
         Hero* hero = SwapRole(ref.Get(), GetRoleData(candidate->id, ref.Get(), -1), Camp::Blue);
         if (hero) ForceState(*hero, RoleState::Idle);
     }
@@ -79,7 +81,7 @@ bool 转职::CanDeal() {
     for (const auto& ref : RolesInRange(owner, GetRange())) {
         if (!ref || !ref->data) continue;
         const data::RoleData& d = *ref->data;
-        if (!IncomeRules::HasTag(d, tag) || IncomeRules::HasTag(d, IncomeRules::TagHero)) continue;
+        if (!IncomeRules::HasTag(d, tag) || IncomeRules::HasTag(d, data::TagWords::Hero)) continue;
         const int step = d.int_rare - owner->data->int_rare;
         if (step < 1 || step > 4) continue;
         if (Random(0, 1) < ParamFloat(step)) targets.push_back(ref);
@@ -148,8 +150,9 @@ void 合体::DealFit() {
         coin += record->GetCoinNoBuff();
         for (const auto& [key, value] : record->skillExtras) merged[key] += value;
         part->Delete();
-        if (auto* graves = RoleHooks::battle.graveyards ? RoleHooks::battle.graveyards() : nullptr)
-            if (std::find(graves->begin(), graves->end(), record) == graves->end()) graves->push_back(record);
+        if (data::RunModel* run = data::RunModel::Current())
+            if (std::find(run->graveyards.begin(), run->graveyards.end(), record) == run->graveyards.end())
+                run->graveyards.push_back(record);
         data::DataMgr::DeleteCard(record);
         ++consumed;
     }

@@ -1,9 +1,11 @@
 #include "skills/income/Upgrade.h"
 
-#include <charconv>
 #include <vector>
 
+#include "data/profile/CurrentProfile.h"
 #include "data/records/RoleData.h"
+#include "data/records/TableText.h"
+#include "data/records/TagWords.h"
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "platform/view/WorldText.h"
@@ -25,17 +27,6 @@ const std::string* UpgradeEntry(const data::RoleData& d, const char* key) {
     return d.map_upgrade ? d.map_upgrade->Get(key) : nullptr;
 }
 
-std::optional<int> ReadInt(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first < last && *first == ' ') ++first;
-    if (first < last && *first == '+') ++first;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr == text.data()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 void 升级::Init() {
@@ -55,7 +46,7 @@ void 升级::BattleEnd() {
 
 bool 升级::CanDeal() {
     const Hero* owner = role.Get();
-    return BaseSkill::CanDeal() && owner->data && IncomeRules::HasTag(*owner->data, IncomeRules::TagUpgrade);
+    return BaseSkill::CanDeal() && owner->data && IncomeRules::HasTag(*owner->data, data::TagWords::Upgrade);
 }
 
 void 升级::Show() { CalcUpgrade(1); }
@@ -71,10 +62,10 @@ void 升级::CalcUpgrade(int value) {
     Hero* owner = role.Get();
     if (!RoleLink::Exists(owner) || !owner->data) return;
     data::RoleData& d = *owner->data;
-    if (!IncomeRules::HasTag(d, IncomeRules::TagUpgrade)) return;
+    if (!IncomeRules::HasTag(d, data::TagWords::Upgrade)) return;
     const std::string* num = UpgradeEntry(d, KeyNum);
     if (!num) return;
-    const std::optional<int> steps = ReadInt(*num);
+    const std::optional<int> steps = data::TableText::Int(*num);
     if (!steps) return;  // a counter that is no number never runs out
     RoleLink::AddTip(*owner, value, TipType::Upgrade, 0);
     const int n = *steps - value;
@@ -128,8 +119,7 @@ void 升级::CalcUpgradeEnd() {
     const data::RoleData& d = *owner->data;
     const std::string* original = UpgradeEntry(d, KeyOriginal);
     if (!original || original->empty()) return;
-    const std::optional<int> level =
-        data::DataMgr::profile.cardLevel ? data::DataMgr::profile.cardLevel(*original) : std::nullopt;
+    const std::optional<int> level = data::CardLevel(*original);
     if (!level) return;  // the player has no such card: nothing to take the level from
 
     const std::string nextId = NextFormId();
@@ -153,7 +143,7 @@ void 升级::CalcUpgradeEnd() {
     if (!hero) return;
     RoleLink::AddTip(*hero, UpgradeText, TipType::None, 0);
     ForceState(*hero, RoleState::Show);
-    if (IncomeRules::HasTag(*next, IncomeRules::TagUpgrade))
+    if (IncomeRules::HasTag(*next, data::TagWords::Upgrade))
         if (const std::string* num = UpgradeEntry(*next, KeyNum)) {
             if (platform::WorldText* label = hero->timeText.Get()) label->text = *num;
             hero->ShowOrHide2(true);

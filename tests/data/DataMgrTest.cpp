@@ -7,7 +7,11 @@
 #include "TableDir.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
+#include "data/profile/GameData.h"
+#include "data/run/RunModel.h"
+#include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace game::data::test {
@@ -29,24 +33,42 @@ constexpr const char* kLevels = R"({"RoleLevelData": [
      "map_level4": {"type": "sharpen", "num": 50}}
 ]})";
 
+// The player's profile held by a GameMgr of a headless engine, as the catalog reads it.
 struct Catalog : ::testing::Test {
     TableDir dir;
-    std::map<std::string, int> cards;  // the player's card levels
-    std::vector<std::string> deck;
+    std::unique_ptr<platform::Engine> engine;
+    std::shared_ptr<GameData> profile = std::make_shared<GameData>();
+
+    // The player owns a card of a role at a level (0: not unlocked).
+    void Own(const std::string& id, int level) {
+        if (!profile->cards) profile->cards.emplace();
+        CardData card;
+        card.level = level;
+        profile->cards->insert_or_assign(id, card);
+    }
+    // The current deck's card groups.
+    void Deck(std::vector<std::string> groups) {
+        profile->groups = std::vector<std::vector<std::string>>{std::move(groups)};
+        profile->curGroupId = 0;
+    }
+
+    void TearDown() override {
+        engine.reset();
+        GameMgr::ResetForNewEngine();
+    }
 
     void SetUp() override {
+        GameMgr::ResetForNewEngine();
+        GameMgr::loadOnCreate = false;
+        engine = std::make_unique<platform::Engine>(platform::MakeHeadlessBackend());
+        ASSERT_NE(GameMgr::GetMe(), nullptr);
+        GameMgr::GetMe()->GameData = profile;
         dir.Write("Roles", kRoles);
         dir.Write("RoleLevels", kLevels);
         dir.Write("Groups", R"({"ListData": [
             {"id": "list_1", "map_role": {"1": "knight", "2": "archer"}},
             {"id": "list_2", "map_role": {"1": "mage", "2": "knight"}}]})");
         TableDir::Load();
-        DataMgr::profile.cardLevel = [this](const std::string& id) -> std::optional<int> {
-            auto it = cards.find(id);
-            if (it == cards.end()) return std::nullopt;
-            return it->second;
-        };
-        DataMgr::profile.currentDeck = [this] { return deck; };
     }
 };
 
@@ -60,7 +82,7 @@ class RoleLevels : public Catalog, public ::testing::WithParamInterface<LevelCas
 
 TEST_P(RoleLevels, StepsAreCumulativeAndCappedAtFive) {
     const auto& c = GetParam();
-    if (c.cardLevel >= 0) cards["knight"] = c.cardLevel;
+    if (c.cardLevel >= 0) Own("knight", c.cardLevel);
     const auto knight = DataMgr::GetRoleData("knight", c.asked);
     ASSERT_TRUE(knight);
     EXPECT_EQ(knight->int_att, c.att);
@@ -79,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(DataMgr, RoleLevels,
                                            LevelCase{-1, -1, 15, 4, 2}));
 
 TEST_F(Catalog, LevelStepWordsAndUnknownWords) {
-    cards["archer"] = 5;
+    Own("archer", 5);
     const auto archer = DataMgr::GetRoleData("archer", -1);
     EXPECT_EQ(archer->int_coin, 4);  // "produce"
     EXPECT_EQ(archer->skill, 3);     // "unlock3"
@@ -100,7 +122,7 @@ TEST_F(Catalog, MissingRoleLogsAndGivesNothing) {
 }
 
 TEST_F(Catalog, EnemyLevelsAddGrowthAndIgnoreTheProfile) {
-    cards["goblin"] = 3;
+    Own("goblin", 3);
     const auto plain = DataMgr::GetEnemyData("goblin", 0);
     EXPECT_EQ(plain->int_att, 4);
     EXPECT_EQ(plain->int_coin, 2);
@@ -113,8 +135,10 @@ TEST_F(Catalog, EnemyLevelsAddGrowthAndIgnoreTheProfile) {
 }
 
 TEST_F(Catalog, UseRolesWalkTheDeckAndSkipLockedCards) {
-    cards = {{"knight", 2}, {"archer", 0}, {"mage", 1}};
-    deck = {"list_1", "list_2", "list_9"};
+    Own("knight", 2);
+    Own("archer", 0);
+    Own("mage", 1);
+    Deck({"list_1", "list_2", "list_9"});
     std::vector<std::string> ids;
     for (const auto& r : DataMgr::GetUseRoles()) ids.push_back(r->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"knight", "mage", "knight"}));  // twice: listed in two groups
@@ -128,7 +152,7 @@ TEST_F(Catalog, UseRolesWalkTheDeckAndSkipLockedCards) {
     EXPECT_EQ(byRarity.at(2)[0]->int_att, 12);                     // at the card's level
 
     DataMgr::rolesMap = byRarity;
-    cards["archer"] = 1;
+    Own("archer", 1);
     DataMgr::AddRolesMap("archer");
     DataMgr::AddRolesMap("dragon");  // no row: nothing added
     rarities.clear();
@@ -250,7 +274,10 @@ TEST(DataMgrRolls, RollsDrawEveryRarityWithWeightAndOnlyThose) {
     EXPECT_EQ(DataMgr::GetShopRare("flat"), 1);
 
     // Luck shrinks the weights of rarities 2 and 4 but never gives weight to the empty ones.
-    DataMgr::battle.luck = [] { return 30.0f; };
+    struct Lucky final : platform::Living, IBattle {
+        float Luck() const override { return 30.0f; }
+    } lucky;
+    DataMgr::battle.Bind(lucky);
     for (int i = 0; i < 50; ++i) EXPECT_NE(DataMgr::GetShopRare("shop") % 2, 1);
 }
 
@@ -278,47 +305,55 @@ TEST(DataMgrText, EveryOccurrenceIsReplacedAndLaterRowsSeeEarlierResults) {
 
 // --- Cards and artifacts during a battle ---
 
-struct BattleCards : Catalog {
-    std::vector<RoleRecord> roles, deleteRoles, onBoard;
-    std::vector<SkillRecord> treasures, wallSkills;
+// A run at board level 1, the test answering the catalog's battle questions.
+struct BattleCards : Catalog, platform::Living, IBattle {
+    RunModel run;
+    std::vector<RoleRecord>& roles = run.roles;
+    std::vector<RoleRecord>& deleteRoles = run.deleteRoles;
+    std::vector<SkillRecord>& treasures = run.treasures;
+    std::vector<RoleRecord> onBoard;
+    std::vector<SkillRecord> wallSkills;
     bool none = true;
     int refreshes = 0, gold = 0, pay = 0;
     std::vector<std::string> calls;
+    platform::Connection refreshed = run.cardsChanged.Connect([this] { ++refreshes; });
+    platform::Connection paid = run.coinChanged.Connect([this](int coins) { gold = coins; });
 
     void SetUp() override {
         Catalog::SetUp();
         dir.Write("Pos", R"({"PosData": [{"level": 1, "v_pos": {"x": 0, "y": 0}}, {"level": 1, "v_pos": {"x": 1, "y": 0}}]})");
         dir.Write("Skills", R"({"SkillData": [{"id": "art_1", "int_rare": 3}]})");
         TableDir::Load();
-        auto& b = DataMgr::battle;
-        b.roles = [this] { return &roles; };
-        b.deleteRoles = [this] { return &deleteRoles; };
-        b.treasures = [this] { return &treasures; };
-        b.isNoneState = [this] { return none; };
-        b.refreshCardCount = [this] { ++refreshes; };
-        b.isOnBoard = [this](const RoleData* r) {
-            return std::any_of(onBoard.begin(), onBoard.end(), [r](const RoleRecord& o) { return o.get() == r; });
-        };
-        b.blueCount = [this] { return static_cast<int>(onBoard.size()); };
-        b.boardLevel = [] { return 1; };
-        b.placeHero = [this](const RoleRecord& r) {
-            onBoard.push_back(r);
-            calls.push_back("place " + r->id);
-            return platform::Ref<platform::Living>();
-        };
-        b.removeHero = [this](const RoleRecord& r) {
-            std::erase(onBoard, r);
-            calls.push_back("off " + r->id);
-        };
-        b.removalPay = [this] { return pay; };
-        b.addGold = [this](int coins) { gold += coins; };
-        b.createOnWall = [this](const SkillRecord& s) { wallSkills.push_back(s); calls.push_back("wall " + s->id); };
+        run.MakeCurrent();
+        run.SetCoin(0);
+        run.SetLevel(Camp::Blue, 1);
+        DataMgr::battle.Bind(*this, *this);
+    }
+
+    bool IsNoneState() const override { return none; }
+    bool IsOnBoard(const RoleData* r) const override {
+        return std::any_of(onBoard.begin(), onBoard.end(), [r](const RoleRecord& o) { return o.get() == r; });
+    }
+    int BlueCount() const override { return static_cast<int>(onBoard.size()); }
+    platform::Ref<platform::Living> PlaceHero(const RoleRecord& r) override {
+        onBoard.push_back(r);
+        calls.push_back("place " + r->id);
+        return {};
+    }
+    void RemoveHero(const RoleRecord& r) override {
+        std::erase(onBoard, r);
+        calls.push_back("off " + r->id);
+    }
+    int RemovalPay() const override { return pay; }
+    void CreateOnWall(const SkillRecord& s) override {
+        wallSkills.push_back(s);
+        calls.push_back("wall " + s->id);
     }
 };
 
 TEST_F(BattleCards, AddingBetweenWavesPlacesTheRoleThenTellsListenersInOrder) {
-    DataMgr::addCardCallback.Add([this](const RoleRecord& r) { calls.push_back("first " + r->id); });
-    const auto second = DataMgr::addCardCallback.Add([this](const RoleRecord& r) { calls.push_back("second " + r->id); });
+    const auto first = DataMgr::addCardCallback.Connect([this](const RoleRecord& r) { calls.push_back("first " + r->id); });
+    auto second = DataMgr::addCardCallback.Connect([this](const RoleRecord& r) { calls.push_back("second " + r->id); });
     const auto knight = DataMgr::AddCard("knight");
     ASSERT_TRUE(knight);
     EXPECT_EQ(roles, std::vector<RoleRecord>{knight});
@@ -326,7 +361,7 @@ TEST_F(BattleCards, AddingBetweenWavesPlacesTheRoleThenTellsListenersInOrder) {
     EXPECT_EQ(refreshes, 1);
 
     none = false;  // during a wave the card waits for the next dealing
-    DataMgr::addCardCallback.Remove(second);
+    second.Disconnect();
     calls.clear();
     DataMgr::AddCard("archer");
     EXPECT_EQ(calls, (std::vector<std::string>{"first archer"}));
@@ -374,20 +409,21 @@ TEST_F(BattleCards, ReplaceKeepsOneEntry) {
 
 TEST_F(BattleCards, TreasuresJoinTheWallAndTellListeners) {
     std::vector<int> rares;
-    const auto id = DataMgr::addTreasureCallback.Add([&](const SkillRecord& s) { rares.push_back(s->int_rare); });
+    auto heard = DataMgr::addTreasureCallback.Connect([&](const SkillRecord& s) { rares.push_back(s->int_rare); });
     DataMgr::AddTreasure("art_1");
     DataMgr::AddTreasure("art_missing");
     ASSERT_EQ(treasures.size(), 1u);
     EXPECT_EQ(wallSkills, treasures);
     EXPECT_EQ(rares, std::vector<int>{3});
-    EXPECT_TRUE(DataMgr::addTreasureCallback.Remove(id));
-    EXPECT_FALSE(DataMgr::addTreasureCallback.Remove(id));
+    EXPECT_EQ(DataMgr::addTreasureCallback.listenerCount(), 1u);
+    heard.Disconnect();
+    EXPECT_EQ(DataMgr::addTreasureCallback.listenerCount(), 0u);
 }
 
 TEST_F(BattleCards, ListenerRemovedDuringACallIsNotCalled) {
-    ListenerList<RoleRecord>::Id later = 0;
-    DataMgr::addCardCallback.Add([&](const RoleRecord&) { DataMgr::addCardCallback.Remove(later); });
-    later = DataMgr::addCardCallback.Add([&](const RoleRecord&) { calls.push_back("later"); });
+    platform::Connection later;
+    const auto first = DataMgr::addCardCallback.Connect([&](const RoleRecord&) { later.Disconnect(); });
+    later = DataMgr::addCardCallback.Connect([&](const RoleRecord&) { calls.push_back("later"); });
     DataMgr::AddCard("knight");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "later"), 0);
 }

@@ -219,7 +219,7 @@ TEST(JsonDataMgr, FieldTablesHaveDistinctKeys) {
 
 struct FaultyCase {
     const char* name;
-    const char* file;  // written as Json/Bad.json
+    std::string file;  // written as Json/Bad.json
     std::vector<std::string> expected;  // fragments of the message
 };
 
@@ -239,6 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
     JsonDataMgr, FaultyTable,
     ::testing::Values(
         FaultyCase{"NotJson", R"({"SkillData": [)", {"not valid JSON"}},
+        FaultyCase{"SyntaxErrorNamesItsPlace", "{\"SkillData\": [\n  {\"id\": \"s1\",}]}",
+                   {"not valid JSON", "line 2, column 15", "syntax error"}},
+        FaultyCase{"BadEscape", R"({"SkillData": [{"id": "\ud800"}]})", {"not valid JSON", "surrogate"}},
+        FaultyCase{"NestedTooDeeply", R"({"SkillData": [{"id": "s1", "x": )" + std::string(100000, '[') +
+                                          std::string(100000, ']') + "}]}",
+                   {"not valid JSON", "nested deeper than 64 levels"}},
         FaultyCase{"NotAnObject", R"([{"id": "s1"}])", {"one JSON object"}},
         FaultyCase{"EmptyObject", "{}", {"names no table"}},
         FaultyCase{"TableNotArray", R"({"SkillData": {"id": "s1"}})", {"table \"SkillData\"", "array"}},
@@ -262,6 +268,28 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyCase{"BadRoleRow", R"({"RoleData": [{"id": "r1", "int_att": "strong"}]})", {"field \"int_att\""}},
         FaultyCase{"RoleRowWithoutId", R"({"RoleData": [{"id": "r1"}, {"int_att": 1}]})", {"row 1", "no \"id\""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the table syntax has always read beyond the plain forms.
+TEST(JsonDataMgr, RepeatedKeysByteOrderMarksAndHugeNumbersReadAsBefore) {
+    TableDir dir;
+    // A repeated key keeps its first place and takes its last value; the last property still names the table.
+    dir.Write("Repeated", R"({"Other": 1, "SkillData": [{"id": "s1", "int_rare": 1, "map_num": {"2": "a", "1": "b", "2": "c"},
+                                                          "int_rare": 3}], "Other": 2})");
+    dir.Write("Marked", "\xEF\xBB\xBF" R"({"RoleData": [{"id": "r1", "int_att": 2, "int_scale": 100000000000000000000}]})");
+    TableDir::Load();
+    const auto skill = JsonDataMgr::GetDataById<SkillData>("s1");
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->int_rare, 3);
+    std::vector<std::pair<int, std::string>> num(skill->map_num->begin(), skill->map_num->end());
+    EXPECT_EQ(num, (std::vector<std::pair<int, std::string>>{{2, "c"}, {1, "b"}}));
+    const auto role = JsonDataMgr::GetDataById<RoleData>("r1");
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->int_att, 2);
+    EXPECT_EQ(role->int_scale, 1e20f);
+    const auto documents = JsonDataMgr::Documents();
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(documents[1].table, "SkillData");
+}
 
 TEST(JsonDataMgr, CatalogListsBeforeAFaultyStepAreFilled) {
     TableDir dir;

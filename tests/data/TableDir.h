@@ -2,8 +2,8 @@
 // A throw-away assets folder with a "Json" sub-folder for table files.
 //
 // Points the asset store at itself while it lives; on destruction it removes
-// the folder, restores the previous root and empties the table store, the
-// catalog and the catalog's hooks, so every test starts from nothing.
+// the folder, restores the previous root and empties the table store and the
+// catalog, so every test starts from nothing.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -36,10 +36,6 @@ public:
         platform::Assets::SetRoot(_oldRoot);
         JsonDataMgr::Clear();
         DataMgr::ClearCatalog();
-        DataMgr::profile = {};
-        DataMgr::battle = {};
-        DataMgr::addCardCallback.Clear();
-        DataMgr::addTreasureCallback.Clear();
     }
     TableDir(const TableDir&) = delete;
     TableDir& operator=(const TableDir&) = delete;

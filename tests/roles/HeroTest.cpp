@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "roles/RoleFixture.h"
+#include "data/run/RunModel.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
 #include "skills/framework/SkillRegistry.h"
@@ -147,9 +148,11 @@ TEST_F(HeroTest, AddTagWithAPresentKeyOrValueDoesNothing) {
 }
 
 TEST_F(HeroTest, NeutralHeroCrossingIntoTheAreaJoinsThePlayerAndBack) {
-    std::vector<game::data::RoleRecord> deck, waiting;
-    game::data::DataMgr::battle.roles = [&] { return &deck; };
-    game::RoleHooks::battle.outRoles = [&] { return &waiting; };
+    game::data::RunModel run;
+    run.MakeCurrent();
+    run.SetLevel(Camp::Blue, 1);
+    std::vector<game::data::RoleRecord>& deck = run.roles;
+    std::vector<game::data::RoleRecord>& waiting = run.outRoles;
     // The whole board is two cells: one of the player's area and one outside it.
     game::data::DataMgr::maps.insert_or_assign(5, std::vector<Vector2Int>{{2, 2}, {4, 4}});
     Hero* h = Bare("wanderer", Camp::Neutral, {4, 4});
@@ -198,9 +201,11 @@ TEST_F(HeroTest, RangeTestsByCamp) {
 }
 
 TEST_F(HeroTest, DeathForcesTheDeathStateAndARemovedCardLeavesTheDeck) {
-    std::vector<game::data::RoleRecord> deck, graves;
-    game::data::DataMgr::battle.roles = [&] { return &deck; };
-    game::RoleHooks::battle.graveyards = [&] { return &graves; };
+    game::data::RunModel run;
+    run.MakeCurrent();
+    run.SetLevel(Camp::Blue, 1);
+    std::vector<game::data::RoleRecord>& deck = run.roles;
+    std::vector<game::data::RoleRecord>& graves = run.graveyards;
     Hero* h = Hero::Create(Record("fallen"), Camp::Blue, {2, 2});
     deck.push_back(h->data);
     h->OnDead(true);
@@ -236,10 +241,13 @@ TEST_F(HeroTest, AHeroDestroyedByAnyPathLeavesTheLists) {
 TEST_F(HeroTest, WallDeathIsTheGameOverAndTheWallStaysAlive) {
     auto* wall = platform::GameObject::Create("wall")->AddComponent<game::Wall>();
     wall->data = Record("城墙", 100, {});
-    int overs = 0;
-    game::RoleHooks::battle.gameOver = [&] { ++overs; };
+    struct Scene final : platform::Living, game::IRoleScene {
+        int overs = 0;
+        void WallFallen() override { ++overs; }
+    } scene;
+    game::RoleLinks::scene.Bind(scene);
     wall->OnDead(false);
-    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(scene.overs, 1);
     EXPECT_FALSE(wall->isDead);
 }
 
@@ -309,18 +317,21 @@ TEST_F(HeroTest, SmallTextsShowOnlyWithSomethingToSay) {
 TEST_F(HeroTest, TapOpensDetailsOnlyForAnIdleHeroWhenNothingBlocks) {
     Hero* h = Hero::Create(Record("tap"), Camp::Blue, {2, 2});
     Frames(2);
-    int opened = 0;
-    bool blocked = false;
-    game::RoleHooks::battle.openRoleShower = [&](Hero&) { ++opened; };
-    game::RoleHooks::battle.tapBlocked = [&] { return blocked; };
+    struct Taps final : platform::Living, game::IRoleTaps {
+        int opened = 0;
+        bool blocked = false;
+        bool TapBlocked() const override { return blocked; }
+        void OpenRoleDetail(Hero&) override { ++opened; }
+    } taps;
+    game::RoleLinks::taps.Bind(taps);
     h->OnPointerClick({});
-    EXPECT_EQ(opened, 1);
-    blocked = true;
+    EXPECT_EQ(taps.opened, 1);
+    taps.blocked = true;
     h->OnPointerClick({});
-    blocked = false;
+    taps.blocked = false;
     h->controller->NextState(true, game::RoleState::Move);
     h->OnPointerClick({});
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(taps.opened, 1);
 }
 
 }  // namespace

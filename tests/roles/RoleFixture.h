@@ -14,7 +14,7 @@
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleTemplate.h"
 #include "roles/Wall.h"
@@ -30,9 +30,7 @@ protected:
         game::GameMgr::loadOnCreate = false;
         EngineTest::SetUp();
         platform::Log::ClearHistory();
-        game::RoleHooks::Clear();
         game::data::DataMgr::ClearCatalog();
-        game::data::DataMgr::battle = {};
         // Ranges: 0 is the cell itself; 1 its four neighbours then the diagonals; 2 adds the ring of 2;
         // 8 is the whole 5 x 5 board from any cell.
         auto& dirs = game::data::DataMgr::directions;
@@ -63,9 +61,7 @@ protected:
         boards = game::BuildBoards(layout, &root->transform(), nullptr);
     }
     void TearDown() override {
-        game::RoleHooks::Clear();
         game::data::DataMgr::ClearCatalog();
-        game::data::DataMgr::battle = {};
         EngineTest::TearDown();
         game::GameMgr::ResetForNewEngine();
     }

@@ -166,8 +166,12 @@ TEST_F(RoleMgrTest, AttackEndClearsBuffsOfDeadHeroesToo) {
     dead->data->attack = -5;
     dead->data->attackBuff = 3;
     dead->data->coinBuff = 2;
-    int shown = 0;
-    game::RoleHooks::battle.showAttack = [&] { ++shown; };
+    struct Scene final : platform::Living, game::IRoleScene {
+        int shown = 0;
+        void ShowTotalAttack() override { ++shown; }
+    } scene;
+    game::RoleLinks::scene.Bind(scene);
+    const int& shown = scene.shown;
     mgr->AttackEnd();
     EXPECT_EQ(dead->data->attack, -2);
     EXPECT_EQ(dead->data->attackBuff, 0);

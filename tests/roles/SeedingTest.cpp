@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/TableDir.h"
+#include "data/run/RunModel.h"
 #include "roles/AddStartRole.h"
 #include "roles/RoleFixture.h"
 #include "roles/RoleStateController.h"
@@ -27,8 +28,8 @@ protected:
             {"id": "r5", "string_name": "戊", "int_att": 5, "map_tag": {"1": "soldier"}}]})");
         tables->Load();
         RoleTest::SetUp();  // after the load: the fixture's board shapes and ranges stay
-        game::data::DataMgr::battle.roles = [this] { return &deck; };
-        game::RoleHooks::battle.outRoles = [this] { return &waiting; };
+        run.MakeCurrent();
+        run.SetLevel(Camp::Blue, 1);
         // The player's area is bigger here: five cells.
         game::data::DataMgr::maps.insert_or_assign(
             1, std::vector<Vector2Int>{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}});
@@ -38,7 +39,9 @@ protected:
         tables.reset();
     }
     std::unique_ptr<game::data::test::TableDir> tables;
-    std::vector<game::data::RoleRecord> deck, waiting;
+    game::data::RunModel run;
+    std::vector<game::data::RoleRecord>& deck = run.roles;
+    std::vector<game::data::RoleRecord>& waiting = run.outRoles;
 };
 
 TEST_F(SeedingTest, OpeningTakesTheFirstIdsUpToTheCount) {

@@ -7,11 +7,11 @@
 #include "state/GameStateController.h"
 #include "board/BoardShapes.h"
 #include "data/DataMgr.h"
+#include "data/run/RunModel.h"
 #include "platform/Coroutine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
 #include "roles/Hero.h"
@@ -29,30 +29,14 @@
 
 namespace game {
 
-using skill::ESkillTrigger;
-using skill::SkillController;
 
 namespace {
-constexpr int MaxLevel = 5;
-}
+data::RunModel* Run() { return data::RunModel::Current(); }
+}  // namespace
 
 void BottomView::Awake() {
     MonoSingletonInPrefab<BottomView>::Awake();
-    RoleHooks::battle.mapLevel = [](Camp camp) { return MapLevelOf(camp); };
-    RoleHooks::battle.showCount = [] {
-        if (BottomView* bar = GetMe()) bar->ShowCount();
-    };
-    RoleHooks::battle.tapBlocked = [] {
-        BottomView* bar = GetMe();
-        return bar && bar->IsSelect();
-    };
-    data::DataMgr::battle.boardLevel = [] { return MapLevelOf(Camp::Blue); };
-    data::DataMgr::battle.addGold = [](int gold) {
-        if (BottomView* bar = GetMe()) bar->AddGold(gold);
-    };
-    data::DataMgr::battle.refreshCardCount = [] {
-        if (BottomView* bar = GetMe()) bar->ShowCount();
-    };
+    skill::收益::counter.Bind(*this);
 }
 
 void BottomView::Start() {
@@ -111,7 +95,21 @@ void BottomView::Start() {
     ShowArtifactButton();
     TipView::DescribeOnClick(goldText.Get(), Life(), "des_4");
     TipView::DescribeOnClick(countText.Get(), Life(), "des_3");
+    DrawRun();
     OpenStageStory();
+}
+
+void BottomView::DrawRun() {
+    if (data::RunModel* run = Run()) {
+        run->coinChanged.AddListener(Life(), [this](int) { ShowGold(); });
+        run->levelChanged.AddListener(Life(), [this](Camp camp, int) {
+            if (camp == Camp::Blue) ShowLevel();
+        });
+        run->cardsChanged.AddListener(Life(), [this] { ShowCount(); });
+        ShowGold();
+        ShowLevel();
+    }
+    if (Scene* scene = Scene::GetMe()) scene->waveStarted.AddListener(Life(), [this](bool isAward) { OnStart(isAward); });
 }
 
 void BottomView::OpenStageStory() {
@@ -141,55 +139,41 @@ void BottomView::OnGuide() {
     TipView::CreateGuide1View(1);
 }
 
-void BottomView::OnDestroy() {
-    MonoSingletonInPrefab<BottomView>::OnDestroy();
-    if (_instance.Raw() != this) return;
-    RoleHooks::battle.mapLevel = nullptr;
-    RoleHooks::battle.showCount = nullptr;
-    RoleHooks::battle.tapBlocked = nullptr;
-    data::DataMgr::battle.boardLevel = nullptr;
-    data::DataMgr::battle.addGold = nullptr;
-    data::DataMgr::battle.refreshCardCount = nullptr;
+int BottomView::coin() const {
+    const data::RunModel* run = Run();
+    return run ? run->Coin() : 0;
 }
 
-int BottomView::MapLevelOf(Camp camp) {
-    const BottomView* bar = GetMe();
-    return bar ? bar->GetMapLevel(camp) : 1;
+int BottomView::GetMapLevel(Camp camp) const {
+    const data::RunModel* run = Run();
+    return run ? run->Level(camp) : 0;
 }
-
-int BottomView::GetMapLevel(Camp camp) const { return camp == Camp::Blue ? _mapLevelBlue : _mapLevelRed; }
 
 void BottomView::SetMapLevel(Camp camp, int level) {
-    (camp == Camp::Blue ? _mapLevelBlue : _mapLevelRed) = level;
+    if (data::RunModel* run = Run()) run->SetLevel(camp, level);
 }
 
-void BottomView::Init() {
-    const RoleMgr* mgr = RoleMgr::GetMe();
-    if (Wall* wall = mgr ? mgr->wall.Get() : nullptr)
-        if (SkillController* s = wall->skill.Get()) {
-            s->Create(SkillController::MakeRecord("展示", ESkillTrigger::Show));
-            s->Create(SkillController::MakeRecord("收益", ESkillTrigger::Coin));
-            if (skill::BaseSkill* hit = s->Create(SkillController::MakeRecord("城墙被击", ESkillTrigger::All)))
-                s->hitSkill = hit;
-        }
-    AddLevel();
+platform::Transform* BottomView::CoinTarget() {
+    platform::Text* text = goldText.Get();
+    return text ? &text->transform() : nullptr;
 }
 
-void BottomView::AddLevel() {
-    _mapLevelBlue = std::min(_mapLevelBlue + 1, MaxLevel);
-    const RoleMgr* mgr = RoleMgr::GetMe();
-    Wall* wall = mgr ? mgr->wall.Get() : nullptr;
-    if (auto map = data::DataMgr::GetMapData(_mapLevelBlue); map && wall && wall->data)
-        wall->data->attackExtra += map->hp;
-    if (Scene* scene = Scene::GetMe()) scene->ShowHp();
-    ShowLevel();
+std::string BottomView::CoinPicture(int size) {
+    const Scene* scene = Scene::GetMe();
+    if (!scene || scene->coinSprites.empty()) return {};
+    const auto& pictures = scene->coinSprites;
+    return pictures[std::min(static_cast<size_t>(size), pictures.size() - 1)];
 }
+
+void BottomView::AddLevel() { Scene::AddLevel(); }
 
 void BottomView::ShowLevel() {
-    if (platform::GameObject* button = levelButton.Get()) button->SetActive(_mapLevelBlue < MaxLevel);
-    if (_mapLevelBlue >= MaxLevel) return;
+    const int level = GetMapLevel(Camp::Blue);
+    const int top = data::RunModel::MaxLevel();
+    if (platform::GameObject* button = levelButton.Get()) button->SetActive(level < top);
+    if (level >= top) return;
     if (platform::Text* text = goldLevelText.Get()) {
-        auto map = data::DataMgr::GetMapData(_mapLevelBlue);
+        auto map = data::DataMgr::GetMapData(level);
         text->text = std::to_string(map ? map->price : 0);
     }
 }
@@ -199,25 +183,26 @@ void BottomView::OnUpgrade() { TipView::CreateUpgrade1View(); }
 void BottomView::OnClose() { TipView::CreateContinueView(); }
 
 bool BottomView::OnLevelUp() {
-    if (_mapLevelBlue >= MaxLevel) return false;
-    auto map = data::DataMgr::GetMapData(_mapLevelBlue);
+    data::RunModel* run = Run();
+    if (!run || run->Level(Camp::Blue) >= data::RunModel::MaxLevel()) return false;
+    auto map = data::DataMgr::GetMapData(run->Level(Camp::Blue));
     const int price = map ? map->price : 0;
     if (price <= 0) return false;
-    if (coin < price) {
+    if (run->Coin() < price) {
         TipView::CreateTipNoClass(NoCoinTip);
         return false;
     }
-    coin -= price;
-    ShowGold();
+    run->AddCoin(-price);
     AddLevel();
+    const int level = run->Level(Camp::Blue);
     Scene* scene = Scene::GetMe();
-    if (scene) scene->SetMap(_mapLevelBlue);
+    if (scene) scene->SetMap(level);
     // The neutral roles standing on the newly opened cells join the player.
     if (RoleMgr* mgr = RoleMgr::GetMe()) {
         const HeroList neutrals = mgr->neutrals;
         for (const auto& ref : neutrals) {
             Hero* hero = ref.Get();
-            if (!hero || !BoardShapes::Contains(_mapLevelBlue, hero->cell)) continue;
+            if (!hero || !BoardShapes::Contains(level, hero->cell)) continue;
             if (scene) {
                 std::erase(scene->outRoles, hero->data);
                 if (std::find(scene->roles.begin(), scene->roles.end(), hero->data) == scene->roles.end())
@@ -234,7 +219,7 @@ void BottomView::OnShop() {
     Clear();
     if (ShopView* view = shop.Get()) {
         view->gameObject().SetActive(true);
-        view->ShowGold(coin);
+        view->ShowGold(coin());
         view->Refresh();
     }
 }
@@ -253,7 +238,7 @@ void BottomView::OnArtifact() {
     Clear();
     if (ArtifactView* view = artifact.Get()) {
         view->gameObject().SetActive(true);
-        view->ShowGold(coin);
+        view->ShowGold(coin());
     }
 }
 
@@ -264,17 +249,17 @@ void BottomView::ShowArtifactButton() {
 }
 
 void BottomView::AddGold(int gold) {
-    coin += gold;
-    ShowGold();
+    if (data::RunModel* run = Run()) run->AddCoin(gold);
 }
 
 void BottomView::ShowGold() {
-    const std::string text = std::to_string(coin);
+    const int coins = coin();
+    const std::string text = std::to_string(coins);
     if (platform::Text* label = goldText.Get()) label->text = text;
-    if (ShopView* view = shop.Get()) view->ShowGold(coin);
+    if (ShopView* view = shop.Get()) view->ShowGold(coins);
     if (CardGroupView* view = cardGroup.Get())
         if (platform::Text* label = view->goldText.Get()) label->text = text;
-    if (ArtifactView* view = artifact.Get()) view->ShowGold(coin);
+    if (ArtifactView* view = artifact.Get()) view->ShowGold(coins);
 }
 
 void BottomView::ShowCount() {
@@ -291,7 +276,8 @@ void BottomView::ShowCount() {
 
 bool BottomView::IsSelect() const {
     const auto open = [](const auto& ref) { return ref && ref->gameObject().activeSelf(); };
-    return isNotClick || open(shop) || open(cardGroup) || open(artifact) || (roleDetailOpen && roleDetailOpen());
+    const IRoleDetail* detail = roleDetail.Get();
+    return isNotClick || open(shop) || open(cardGroup) || open(artifact) || (detail && detail->IsOpen());
 }
 
 void BottomView::Clear() {

@@ -1,12 +1,13 @@
 #pragma once
 // The bottom bar of the battle screen.
 //
-// It holds the battle's silver coins (spent in the shop; not the profile's
-// gold), the count of role cards against the places on the board, the board
-// level of both sides, and the next button that ends the buying phase. The
-// shop, the card list and the artifact offer open from it; they are built on
-// top of this bar and reach it through the operations below.
-#include <functional>
+// It draws the run's silver coins (spent in the shop; not the profile's gold),
+// the count of role cards against the places on the board and the board
+// level, and holds the next button that ends the buying phase. The coins and
+// levels belong to the current run (data::RunModel); the bar's operations of
+// the same names forward to it and the bar redraws when the run tells it of a
+// change. The shop, the card list and the artifact offer open from it; they
+// are built on top of this bar and reach it through the operations below.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "frame/ClassName.h"
 #include "frame/MonoSingletonInPrefab.h"
 #include "platform/Handle.h"
+#include "platform/Slot.h"
+#include "skills/income/Income.h"
 
 namespace platform {
 class Text;
@@ -31,7 +34,17 @@ class ShopView;
 class CardGroupView;
 class ArtifactView;
 
-class BottomView : public MonoSingletonInPrefab<BottomView> {
+// The role detail panel as the bar and its panels reach it (the panel binds itself while it lives).
+class IRoleDetail {
+public:
+    virtual ~IRoleDetail() = default;
+    // Opens the panel for a card (a tap on a card entry or a shop offer outside its buttons).
+    virtual void OpenCard(const std::shared_ptr<data::RoleData>& record) = 0;
+    // Whether the panel is open.
+    [[nodiscard]] virtual bool IsOpen() const = 0;
+};
+
+class BottomView : public MonoSingletonInPrefab<BottomView>, public skill::ISilverCounter {
     WK_CLASS_NAME(BottomView)
 
 public:
@@ -62,26 +75,22 @@ public:
     platform::Ref<platform::GameObject> shopSelect;
     // While true, clicks on roles of the board are ignored.
     static inline bool isNotClick = false;
-    // Silver coins of the battle.
-    int coin = 10;
-    // Opens the role detail panel for a card (set by that panel; a tap on a card entry or a shop offer
-    // outside its buttons calls it).
-    static inline std::function<void(const std::shared_ptr<data::RoleData>&)> openRoleDetail;
-    // Whether the role detail panel is open (set by that panel; IsSelect asks it).
-    static inline std::function<bool()> roleDetailOpen;
+    // The role detail panel.
+    static inline platform::Slot<IRoleDetail> roleDetail;
+
+    // Silver coins of the run (0 outside one).
+    [[nodiscard]] int coin() const;
 
     void Awake() override;
-    // Registers the ticks and wires the next button.
+    // Registers the ticks, wires the next button and starts drawing the current run.
     void Start() override;
-    void OnDestroy() override;
 
-    // Gives the player's wall its built-in skills and raises the board to level 1 (once, at battle start).
-    void Init();
-    // The player's board level + 1 (at most 5); the wall gains the new level's health.
+    // The player's board level + 1 (at most the board table's top level); the wall gains the new level's
+    // health (Scene::AddLevel).
     void AddLevel();
-    // The level-up price, or no level-up button at level 5.
+    // The level-up price, or no level-up button at the top level.
     void ShowLevel();
-    // coin += gold (negative to take), shown.
+    // The run's coins += gold (negative to take); the bar redraws them.
     void AddGold(int gold);
     void ShowGold();
     // Cards against places, the cards in red when there are more than places.
@@ -112,12 +121,13 @@ public:
     void OnStart(bool isAward);
     // The next button: closes the panels, waits until every role stands, then moves the game machine on.
     void OnNext();
-    // The board level of the player's side (Blue) or the enemy side (any other camp).
+    // The run's board level of the player's side (Blue) or the enemy side (any other camp).
     [[nodiscard]] int GetMapLevel(Camp camp) const;
     void SetMapLevel(Camp camp, int level);
 
-    // The board level of a camp through the bar of the running scene (1 without one).
-    [[nodiscard]] static int MapLevelOf(Camp camp);
+    // Where the income coins fly: the gold text; their picture: the battle scene's.
+    platform::Transform* CoinTarget() override;
+    std::string CoinPicture(int size) override;
 
 private:
     // At the battle's set-up: the stage's opening dialogue the first time it is played, else the tutorial
@@ -126,9 +136,9 @@ private:
     static platform::Coroutine NextSequence(platform::Ref<BottomView> self);
     // The artifact button shows while the offer holds cards.
     void ShowArtifactButton();
+    // Listens to the current run and the battle scene for as long as the bar lives, and draws them once.
+    void DrawRun();
 
-    int _mapLevelBlue = 0;
-    int _mapLevelRed = 0;
     bool _waitingNext = false;
 };
 

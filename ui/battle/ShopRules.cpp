@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/records/TagWords.h"
 #include "frame/GameRandom.h"
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
@@ -39,13 +40,7 @@ skill::SkillController* PlayerWallSkills() {
 
 skill::BaseSkill* WallShopSkills::Find(const std::string& type) {
     const skill::SkillController* skills = PlayerWallSkills();
-    if (!skills || !skills->OwnerExists()) return nullptr;
-    // By index, re-reading the length: a CanDeal() may change the list. A skill's object bears its class name.
-    for (size_t i = 0; i < skills->skills.size(); ++i) {
-        skill::BaseSkill* s = skill::SkillController::Live(skills->skills[i]);
-        if (s && s->gameObject().name == type && s->CanDeal()) return s;
-    }
-    return nullptr;
+    return skills ? skills->GetClass({type}) : nullptr;
 }
 
 int WallShopSkills::Count(const std::string& type) {
@@ -78,7 +73,8 @@ int WallShopSkills::DestinyCopies() { return Count("命运卡牌"); }
 bool IsHeroTaken(const std::string& name, const std::vector<RoleRecord>& cards, const std::vector<RoleRecord>& dead) {
     const auto isHero = [&](const RoleRecord& r) {
         if (!r || r->string_name != name || !r->map_tag) return false;
-        return std::any_of(r->map_tag->begin(), r->map_tag->end(), [](const auto& e) { return e.second == "hero"; });
+        return std::any_of(r->map_tag->begin(), r->map_tag->end(),
+                           [](const auto& e) { return e.second == data::TagWords::Hero; });
     };
     return std::any_of(cards.begin(), cards.end(), isHero) || std::any_of(dead.begin(), dead.end(), isHero);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/Scene.h"
 #include "data/DataMgr.h"
+#include "data/run/RunModel.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,7 +28,7 @@ void SetText(const platform::Ref<platform::Text>& ref, const std::string& value)
 
 int Coins() {
     const BottomView* bar = BottomView::GetMe();
-    return bar ? bar->coin : 0;
+    return bar ? bar->coin() : 0;
 }
 
 // Offers stand in one row, this far apart, centred on the content.
@@ -66,7 +67,7 @@ bool ShopItem::Buy() {
     const int price = Refresh();
     if (!WallShopSkills::Use("免费购买")) {
         BottomView* bar = BottomView::GetMe();
-        if (!bar || bar->coin < price) {
+        if (!bar || bar->coin() < price) {
             TipView::CreateTipNoClass(NoCoinTip);
             return false;
         }
@@ -86,7 +87,7 @@ void ShopItem::SetLock(bool locked) {
 }
 
 void ShopItem::OnPointerClick(const platform::PointerEvent&) {
-    if (_data && BottomView::openRoleDetail) BottomView::openRoleDetail(_data);
+    if (IRoleDetail* detail = BottomView::roleDetail.Get(); detail && _data) detail->OpenCard(_data);
 }
 
 ShopItem* ShopItem::Build(platform::Transform* parent, Vec2 position) {
@@ -151,7 +152,7 @@ void ShopView::SetEnable(bool unLock) {
     if (!scene || !scene->curScene) return;
 
     // The wave's own row serves its first roll only; every other roll uses the board level's row.
-    auto map = data::DataMgr::GetMapData(BottomView::MapLevelOf(Camp::Blue));
+    auto map = data::DataMgr::GetMapData(data::RunModel::CurrentLevel(Camp::Blue));
     std::string row = map ? map->string_shop : "";
     if (!scene->curScene->string_shop.empty() && !scene->isNotFirstBuyRound) {
         row = scene->curScene->string_shop;
@@ -194,7 +195,7 @@ bool ShopView::OnFlush() {
     }
     const int price = FlushPrice();
     BottomView* bar = BottomView::GetMe();
-    if (!bar || bar->coin < price) {
+    if (!bar || bar->coin() < price) {
         TipView::CreateTipNoClass(NoCoinTip);
         return false;
     }

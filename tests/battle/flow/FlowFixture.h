@@ -30,7 +30,6 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/Wall.h"
@@ -70,8 +69,6 @@ protected:
         std::filesystem::create_directories(_dataDir);
         game::Utils::SetRootPath(_dataDir.string());
         EngineTest::SetUp();
-        game::RoleHooks::Clear();
-        game::data::DataMgr::battle = {};
         game::GameRandom::Init(Seed);
         game::RegisterMenuFramework();
         game::RegisterFightScene();
@@ -96,8 +93,6 @@ protected:
         game::AndroidCall::ClearReceivers();
         EngineTest::TearDown();
         ResetSingletons();
-        game::RoleHooks::Clear();
-        game::data::DataMgr::battle = {};
         game::GameMgr::loadOnCreate = _loadOnCreate;
         game::TimeKeeper::enabled = _timeKeeper;
         game::Utils::SetRootPath(_rootPath);

@@ -192,7 +192,7 @@ TEST_F(RoundTest, TheWallsFallOffersOneContinueAndThenTheSameWave) {
     };
     int coinAtFall = -1;
     onFrame = [&] {
-        if (scene->isOver && coinAtFall < 0) coinAtFall = bar->coin;
+        if (scene->isOver && coinAtFall < 0) coinAtFall = bar->coin();
         answer();
     };
     PressNext();
@@ -205,7 +205,7 @@ TEST_F(RoundTest, TheWallsFallOffersOneContinueAndThenTheSameWave) {
     EXPECT_FALSE(game::GameMgr::GetMe()->isPause);
     EXPECT_EQ(scene->curScene->id, "s1_1_1");  // the lost wave is played again
     EXPECT_EQ(scene->sceneCountText->text, "1/12");
-    EXPECT_EQ(bar->coin, coinAtFall + 100);
+    EXPECT_EQ(bar->coin(), coinAtFall + 100);
     EXPECT_GT(mgr->wall->data->GetAttack(), 0);
     EXPECT_EQ(mgr->reds.size(), 2u);
     EXPECT_EQ(scene->resultShown, -1);

@@ -7,6 +7,7 @@
 #include "data/TableError.h"
 #include "data/profile/ProfileFixture.h"
 #include "data/profile/ProfileStore.h"
+#include "data/profile/PvpBoards.h"
 #include "data/profile/SaveData.h"
 #include "platform/Log.h"
 
@@ -176,6 +177,20 @@ TEST_F(ProfileStoreTest, ABadShippedSnapshotOrARepeatedLevelStopsTheLoad) {
     _tables.Write("Arena3Data", R"({"Arena3Data": [{"id": "a", "int_level": 1}, {"id": "b", "int_level": 1}]})");
     TableDir::Load();
     EXPECT_NE(TableErrorOf([] { (void)ProfileStore::LoadPvp(); }).find("appears twice"), std::string::npos);
+}
+
+TEST_F(ProfileStoreTest, ArenaBoardsAreReadAtFirstUseAsTheyWereThen) {
+    Store(1, "24-01-01_00-00-00", 101);
+    Ship(1, "board", 200);
+    PvpBoards boards;
+    EXPECT_FALSE(boards.Loaded());
+    Store(1, "24-01-02_00-00-00", 102);  // on the disk before the first use: offered
+    EXPECT_EQ(Waves(boards.Get().at(1)), (std::vector<int>{101, 102, 200}));
+    EXPECT_TRUE(boards.Loaded());
+    Store(1, "24-01-03_00-00-00", 103);  // after it: offered only once the boards are read again
+    EXPECT_EQ(Waves(boards.Get().at(1)), (std::vector<int>{101, 102, 200}));
+    boards.Reset();
+    EXPECT_EQ(Waves(boards.Get().at(1)), (std::vector<int>{101, 102, 103, 200}));
 }
 
 TEST_F(ProfileStoreTest, FilingAddsOnceAndSavesUnderTheLevel) {

@@ -1,6 +1,8 @@
 // Lifecycle and ownership rules of scene objects and components.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/Coroutine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -220,4 +222,44 @@ TEST(Prefabs, InstantiateByPathOrLogTheMissingOne) {
     EXPECT_EQ(thing->transform().position(), platform::Vec3(1, 2, 0));
     EXPECT_EQ(platform::Prefabs::Instantiate("Prefabs/Test/None"), nullptr);
     EXPECT_TRUE(platform::Log::Contains("no template: Prefabs/Test/None"));
+}
+
+TEST_F(ObjectLifecycle, AHandleToADestroyedObjectStaysEmptyWhenAnotherObjectTakesItsPlace) {
+    auto* first = GameObject::Create("first");
+    const Ref<GameObject> ref(first);
+    GameObject::Destroy(first);
+    Frames(1);
+    EXPECT_FALSE(ref);
+    // New objects may get the freed slot of the life table (and the freed memory): the old handle stays empty.
+    std::vector<Ref<GameObject>> later;
+    for (int i = 0; i < 8; ++i) later.emplace_back(GameObject::Create("later"));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    for (const auto& r : later) EXPECT_TRUE(r);
+}
+
+TEST_F(ObjectLifecycle, ActiveInHierarchyFollowsFlagsAndParents) {
+    auto* top = GameObject::Create("top");
+    auto* mid = GameObject::Create("mid", &top->transform());
+    auto* leaf = GameObject::Create("leaf", &mid->transform());
+    auto* away = GameObject::Create("away");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool mid, leaf;
+    };
+    const Case cases[] = {
+        {"top off", [&] { top->SetActive(false); }, false, false},
+        {"leaf off while hidden", [&] { leaf->SetActive(false); }, false, false},
+        {"top on", [&] { top->SetActive(true); }, true, false},
+        {"leaf on", [&] { leaf->SetActive(true); }, true, true},
+        {"away off", [&] { away->SetActive(false); }, true, true},
+        {"mid under away", [&] { mid->transform().SetParent(&away->transform()); }, false, false},
+        {"mid back to the top", [&] { mid->transform().SetParent(&top->transform()); }, true, true},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(mid->activeInHierarchy(), c.mid) << c.what;
+        EXPECT_EQ(leaf->activeInHierarchy(), c.leaf) << c.what;
+    }
 }

@@ -188,3 +188,45 @@ TEST_F(PhysicsTest, ScaledParentScalesTheCollider) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsTest, AColliderFindsItsBodyAgainWhenItsParentsOrTheirBodiesChange) {
+    auto* holder = GameObject::Create("holder");
+    auto* part = GameObject::Create("part", &holder->transform());
+    auto* box = part->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    // A body added to a parent, switched off and on again, and a move to another parent.
+    auto* body = holder->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(box->attachedRigidbody(), body);
+    body->SetEnabled(false);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    body->SetEnabled(true);
+    EXPECT_EQ(box->attachedRigidbody(), body);
+    auto* other = GameObject::Create("other");
+    auto* otherBody = other->AddComponent<Rigidbody2D>();
+    part->transform().SetParent(&other->transform());
+    EXPECT_EQ(box->attachedRigidbody(), otherBody);
+    // A body on the collider's own object comes first; once destroyed, the parent's counts again.
+    auto* own = part->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(box->attachedRigidbody(), own);
+    GameObject::Destroy(own);
+    EXPECT_EQ(box->attachedRigidbody(), otherBody);
+    Frames(1);
+    EXPECT_EQ(box->attachedRigidbody(), otherBody);
+}
+
+TEST_F(PhysicsTest, AHandlerAddedToTheBodyObjectHearsOfTheNextContacts) {
+    Box("Edge", {0, 0}, {1, 4}, true);
+    Box("Rest", {-3, 0}, {1, 4}, true);
+    auto* ball = GameObject::Create("ball");
+    ball->transform().localPosition = {-3, 0, 0};
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    auto* part = GameObject::Create("part", &ball->transform());
+    part->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    Frames(3);  // resting in "Rest": the part's side has been told (with no handler to hear it)
+    EXPECT_THAT(log, ElementsAre("Rest+part"));
+    ball->AddComponent<TriggerLog>(&log);
+    body->velocity = {6, 0};
+    Frames(60);
+    EXPECT_THAT(log, ElementsAre("Rest+part", "Rest-part", "ball-Rest", "Edge+part", "ball+Edge", "Edge-part",
+                                 "ball-Edge"));
+}

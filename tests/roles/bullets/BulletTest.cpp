@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         game::RegisterBulletTemplates();
-        game::RoleViews::Install();
+        game::RoleViews::Install(*root);
         bullets = platform::GameObject::Create("BulletMgr", &root->transform())->AddComponent<game::BulletMgr>();
         settings->moveMode = true;  // heroes stand on their cells at once
     }

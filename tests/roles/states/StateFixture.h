@@ -18,7 +18,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
@@ -34,9 +34,7 @@ protected:
         game::GameMgr::loadOnCreate = false;
         EngineTest::SetUp();
         platform::Log::ClearHistory();
-        game::RoleHooks::Clear();
         game::data::DataMgr::ClearCatalog();
-        game::data::DataMgr::battle = {};
         game::GameRandom::Init(11);
         // The role template's animation clips come from the game's assets.
         const char* assets = std::getenv("WK_ASSETS");
@@ -50,7 +48,6 @@ protected:
         if (game::GameMgr* gm = game::GameMgr::GetMe()) gm->settings = settings;
     }
     void TearDown() override {
-        game::RoleHooks::Clear();
         game::data::DataMgr::ClearCatalog();
         EngineTest::TearDown();
         game::GameMgr::ResetForNewEngine();

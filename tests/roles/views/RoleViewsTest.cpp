@@ -22,7 +22,7 @@ class RoleViewsTest : public wktest::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        game::RoleViews::Install();
+        game::RoleViews::Install(*root);
         game::UiMgr::CreateRoot(&root->transform());
     }
     Hero* Knight(int att = 3) {

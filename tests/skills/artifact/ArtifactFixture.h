@@ -1,18 +1,23 @@
 #pragma once
-// Bare roles and walls (the skill fixture) with the catalog's battle hooks
-// pointed at a run kept by the test: its cards, removed cards, gold and
-// scene refreshes, plus a small role table for artifacts that add cards.
+// Bare roles and walls (the skill fixture) with a run kept by the test (its
+// cards, removed cards and gold), the test answering the catalog's battle
+// questions (between battles or not, the artifacts' answers) and counting
+// the wall's redraws, plus a small role table for artifacts that add cards.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../framework/SkillFixture.h"
 #include "data/TableDir.h"
-#include "skills/artifact/ArtifactHooks.h"
+#include "data/run/RunModel.h"
+#include "skills/artifact/ArtifactAnswers.h"
 
 namespace wktest {
 
-class ArtifactTest : public SkillTest {
+class ArtifactTest : public SkillTest,
+                     public platform::Living,
+                     public game::data::IBattle,
+                     public game::IRoleScene {
 protected:
     void SetUp() override {
         SkillTest::SetUp();
@@ -24,18 +29,22 @@ protected:
             {"id": "crown", "string_name": "crown", "int_att": 9, "int_rare": 5}
         ]})");
         game::data::test::TableDir::Load();
-        auto& battle = game::data::DataMgr::battle;
-        battle.roles = [this] { return &cards; };
-        battle.deleteRoles = [this] { return &removed; };
-        battle.addGold = [this](int coins) { gold += coins; };
-        battle.isNoneState = [this] { return betweenBattles; };
-        game::skill::ArtifactHooks::Connect();
-        game::RoleHooks::battle.showHp = [this] { ++hpShown; };
+        run.MakeCurrent();
+        run.SetCoin(0);
+        game::data::DataMgr::battle.Bind(*this, *this);
+        game::RoleLinks::scene.Bind(*this, *this);
     }
     void TearDown() override {
-        tables.reset();  // also empties the catalog, its hooks and its listeners
+        tables.reset();  // also empties the catalog
         SkillTest::TearDown();
     }
+
+    // The catalog's questions.
+    bool IsNoneState() const override { return betweenBattles; }
+    int RemovalPay() const override { return game::skill::ArtifactAnswers::RemovalPay(); }
+    float Luck() const override { return game::skill::ArtifactAnswers::Luck(); }
+    // The wall's redraws.
+    void ShowWallHp() override { ++hpShown; }
 
     // Creates the skill of class `type` (named after it, trigger All) with parameters on the role.
     template <class T = game::skill::BaseSkill>
@@ -53,8 +62,12 @@ protected:
     }
 
     std::unique_ptr<game::data::test::TableDir> tables;
-    std::vector<game::data::RoleRecord> cards, removed;
+    game::data::RunModel run;
+    std::vector<game::data::RoleRecord>& cards = run.roles;
+    std::vector<game::data::RoleRecord>& removed = run.deleteRoles;
+    // The run's coins, as last told.
     int gold = 0;
+    platform::Connection goldHeard = run.coinChanged.Connect([this](int coins) { gold = coins; });
     int hpShown = 0;
     bool betweenBattles = false;
 };

@@ -67,9 +67,9 @@ TEST_F(ArtifactTest, ChanceIsDrawnAtEveryBlow) {
 TEST_F(ArtifactTest, LuckIsZeroWithoutLuckSkills) {
     MakeWall(Camp::Blue);
     MakeRole(Camp::Blue);
-    EXPECT_EQ(game::skill::ArtifactHooks::Luck(), 0.0f);
-    ASSERT_TRUE(game::data::DataMgr::battle.luck);
-    EXPECT_EQ(game::data::DataMgr::battle.luck(), 0.0f);
+    EXPECT_EQ(game::skill::ArtifactAnswers::Luck(), 0.0f);
+    ASSERT_TRUE(game::data::DataMgr::battle);
+    EXPECT_EQ(game::data::DataMgr::Battle().Luck(), 0.0f);
 }
 
 TEST_F(ArtifactTest, LuckAddsTheWallAndThePlayersRoles) {
@@ -78,7 +78,7 @@ TEST_F(ArtifactTest, LuckAddsTheWallAndThePlayersRoles) {
     Give(MakeRole(Camp::Blue), "幸运增加", {"5"});
     Give(MakeRole(Camp::Blue), "幸运增加", {"5"});
     Give(MakeRole(Camp::Red), "幸运增加", {"100"});
-    EXPECT_EQ(game::data::DataMgr::battle.luck(), 20.0f);
+    EXPECT_EQ(game::data::DataMgr::Battle().Luck(), 20.0f);
 }
 
 // Rarity 1 weighs 100 and rarity 3 weighs 1; a luck of 990 divides rarity 1 by 100, so both rolls land on 3

@@ -69,7 +69,7 @@ TEST_F(TreasureHuntTest, AnEnemysHuntDoesNotListen) {
     game::Wall* boss = MakeWall(Camp::Red);
     auto* hunt = Give<game::skill::寻宝>(boss, "寻宝", {"2", "1", "miner"});
     ASSERT_NE(hunt, nullptr);
-    EXPECT_EQ(game::data::DataMgr::addCardCallback.Count(), 0u);
+    EXPECT_EQ(game::data::DataMgr::addCardCallback.listenerCount(), 0u);
     Artifact(5);
     EXPECT_EQ(hunt->intValue, 0);
 }
@@ -80,15 +80,15 @@ TEST_F(TreasureHuntTest, StopsListeningWhenDeletedOrDestroyed) {
     game::Wall* wall = MakeWall(Camp::Blue);
     auto* first = Give<game::skill::寻宝>(wall, "寻宝", {"1", "1", "x"});
     Give<game::skill::寻宝>(wall, "寻宝", {"1", "1", "x"});
-    EXPECT_EQ(cardsHeard.Count(), 2u);
-    EXPECT_EQ(treasuresHeard.Count(), 2u);
+    EXPECT_EQ(cardsHeard.listenerCount(), 2u);
+    EXPECT_EQ(treasuresHeard.listenerCount(), 2u);
     first->Delete();
-    EXPECT_EQ(cardsHeard.Count(), 1u);
-    EXPECT_EQ(treasuresHeard.Count(), 1u);
+    EXPECT_EQ(cardsHeard.listenerCount(), 1u);
+    EXPECT_EQ(treasuresHeard.listenerCount(), 1u);
     platform::GameObject::Destroy(&wall->gameObject());
     Frames(1);
-    EXPECT_EQ(cardsHeard.Count(), 0u);
-    EXPECT_EQ(treasuresHeard.Count(), 0u);
+    EXPECT_EQ(cardsHeard.listenerCount(), 0u);
+    EXPECT_EQ(treasuresHeard.listenerCount(), 0u);
     Artifact(5);  // nobody left to tell
 }
 

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         game::RegisterBulletTemplates();
-        game::RoleViews::Install();
+        game::RoleViews::Install(*root);
         bullets = platform::GameObject::Create("BulletMgr", &root->transform())->AddComponent<game::BulletMgr>();
         settings->moveMode = true;
         for (int tier = 1; tier <= 6; ++tier) {
@@ -226,12 +226,16 @@ TEST_F(AttackTest, ARedRoleAttacksThePlayersWall) {
 }
 
 TEST_F(AttackTest, ANeutralRoleAttacksOnlyWhileItsWildnessCanAct) {
-    Hero* n = Role("wolf", Camp::Blue, {7, 5}, 4, 0, "neutral");
-    EXPECT_FALSE(AttackOf(n)->CanDeal());
-    auto* wild = Give<Able>(n, "野性");
-    EXPECT_TRUE(AttackOf(n)->CanDeal());
-    wild->able = false;
-    EXPECT_FALSE(AttackOf(n)->CanDeal());
+    // 野性 itself, or 狼群, a kind of 野性.
+    int row = 5;
+    for (const char* wildness : {"野性", "狼群"}) {
+        Hero* n = Role("wolf", Camp::Blue, {7, row++}, 4, 0, "neutral");
+        EXPECT_FALSE(AttackOf(n)->CanDeal()) << wildness;
+        auto* wild = Give<Able>(n, wildness);
+        EXPECT_TRUE(AttackOf(n)->CanDeal()) << wildness;
+        wild->able = false;
+        EXPECT_FALSE(AttackOf(n)->CanDeal()) << wildness;
+    }
 }
 
 TEST_F(AttackTest, ARoleWithoutAttackCannotAttack) {

@@ -62,6 +62,7 @@ protected:
         game::data::JsonDataMgr::Clear();
         platform::Assets::SetRoot(WK_SOURCE_ASSETS);
         game::data::JsonDataMgr::LoadResources();
+        OwnEveryCard();
     }
 
     // The player's wall, carrying no skill yet.

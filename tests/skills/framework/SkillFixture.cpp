@@ -21,13 +21,6 @@ void SkillTest::SetUp() {
     game::GameMgr::ResetForNewEngine();
     game::GameMgr::loadOnCreate = false;
     EngineTest::SetUp();
-    game::RoleHooks::Clear();
-    game::RoleHooks::views.addTextTip = [this](game::Hero&, const std::string& msg, game::TipType type, int state) {
-        tips.push_back({msg, type, state});
-    };
-    game::RoleHooks::views.addTip = [this](game::Hero&, int value, game::TipType type, int state) {
-        tips.push_back({std::to_string(value), type, state});
-    };
     game::GameRandom::Init(7);
     game::skill::ProbeJournal().clear();
     game::skill::ProbeClock() = 0;
@@ -36,7 +29,6 @@ void SkillTest::SetUp() {
 }
 
 void SkillTest::TearDown() {
-    game::RoleHooks::Clear();
     EngineTest::TearDown();
     game::GameMgr::ResetForNewEngine();
 }

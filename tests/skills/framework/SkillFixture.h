@@ -15,9 +15,9 @@
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
+#include "support/TipCatcher.h"
 #include "skills/framework/SkillController.h"
 #include "skills/framework/SkillRegistry.h"
 #include "support/EngineFixture.h"
@@ -103,6 +103,10 @@ protected:
 
     game::RoleMgr* mgr = nullptr;
     std::vector<Tip> tips;
+    // The role views for the test: tips land in `tips`.
+    TipCatcher tipViews{[this](const std::string& text, game::TipType type, int state) {
+        tips.push_back({text, type, state});
+    }};
 };
 
 }  // namespace wktest

@@ -1,17 +1,23 @@
 #pragma once
-// A real-size battle board with role tables loaded, a player's run roster, card levels, a camera, an
-// interface root with the silver counter, and tips caught as they are queued.
+// A real-size battle board with role tables loaded, a player's run (its roster, removed cards and
+// silver), a profile owning every card at level 1, the battle flow's answers, a camera, an interface root
+// with the silver counter, and tips caught as they are queued.
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "battle/BattleLinks.h"
 #include "data/JsonDataMgr.h"
+#include "data/profile/GameData.h"
+#include "data/run/RunModel.h"
+#include "frame/GameMgr.h"
 #include "platform/ui/Canvas.h"
 #include "platform/view/Camera.h"
 #include "roles/Wall.h"
 #include "roles/states/StateFixture.h"
 #include "skills/framework/SkillController.h"
+#include "support/TipCatcher.h"
 
 namespace wktest {
 
@@ -34,16 +40,10 @@ protected:
         auto& dirs = game::data::DataMgr::directions;
         dirs.insert_or_assign(0, std::vector<game::Vector2Int>{{0, 0}});
         dirs.insert_or_assign(1, std::vector<game::Vector2Int>{{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
-        game::data::DataMgr::battle.roles = [this] { return &roster; };
-        game::data::DataMgr::battle.deleteRoles = [this] { return &removed; };
-        game::data::DataMgr::battle.addGold = [this](int coins) { gold += coins; };
-        game::data::DataMgr::profile.cardLevel = [](const std::string&) -> std::optional<int> { return 1; };
-        game::RoleHooks::views.addTextTip = [this](game::Hero&, const std::string& msg, game::TipType type, int) {
-            tips.push_back({msg, type});
-        };
-        game::RoleHooks::views.addTip = [this](game::Hero&, int value, game::TipType type, int) {
-            tips.push_back({std::to_string(value), type});
-        };
+        OwnEveryCard();
+        run.MakeCurrent();
+        run.SetCoin(0);
+        game::BattleLinks::BindFlow(run);
         auto* cam = platform::GameObject::Create("Main Camera");
         cam->AddComponent<platform::Camera>();
         auto* canvas = platform::GameObject::Create("Canvas");
@@ -53,8 +53,6 @@ protected:
     }
     void TearDown() override {
         game::data::JsonDataMgr::Clear();
-        game::data::DataMgr::profile = {};
-        game::data::DataMgr::battle = {};
         StateTest::TearDown();
     }
 
@@ -76,6 +74,17 @@ protected:
         game::data::JsonDataMgr::LoadResources();
         platform::Assets::SetRoot(old);
         std::filesystem::remove_all(dir);
+    }
+
+    // A profile holding a card of every role row, at level 1.
+    static void OwnEveryCard() {
+        auto profile = std::make_shared<game::data::GameData>();
+        profile->cards.emplace();
+        game::data::CardData card;
+        card.level = 1;
+        for (const auto& row : game::data::JsonDataMgr::GetDatum<game::data::RoleData>())
+            profile->cards->insert_or_assign(row->id, card);
+        if (game::GameMgr* gm = game::GameMgr::GetMe()) gm->GameData = profile;
     }
 
     // A player's role of a table row (its card in the roster), standing on `cell`.
@@ -117,9 +126,14 @@ protected:
         return dynamic_cast<T*>(hero->skill->Create(record));
     }
 
-    std::vector<game::data::RoleRecord> roster, removed;
+    game::data::RunModel run;
+    std::vector<game::data::RoleRecord>& roster = run.roles;
+    std::vector<game::data::RoleRecord>& removed = run.deleteRoles;
     std::vector<Tip> tips;
+    TipCatcher tipViews{[this](const std::string& text, game::TipType type, int) { tips.push_back({text, type}); }};
+    // The run's silver, as last told.
     int gold = 0;
+    platform::Connection goldHeard = run.coinChanged.Connect([this](int coins) { gold = coins; });
 };
 
 }  // namespace wktest

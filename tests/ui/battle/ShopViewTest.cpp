@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/flow/FlowFixture.h"
+#include "data/run/RunModel.h"
 #include "board/BoardShapes.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -109,13 +110,13 @@ TEST_F(ShopViewTest, OpensAtThePauseWithOffersFromThePool) {
 }
 
 TEST_F(ShopViewTest, RefreshCostsTheSamePriceEveryTime) {
-    bar->coin = 12;
+    game::data::RunModel::Current()->SetCoin(12);
     EXPECT_TRUE(shop->OnFlush());
-    EXPECT_EQ(bar->coin, 7);
+    EXPECT_EQ(bar->coin(), 7);
     EXPECT_TRUE(shop->OnFlush());
-    EXPECT_EQ(bar->coin, 2);
+    EXPECT_EQ(bar->coin(), 2);
     EXPECT_FALSE(shop->OnFlush());
-    EXPECT_EQ(bar->coin, 2);
+    EXPECT_EQ(bar->coin(), 2);
     EXPECT_TRUE(NoCoinTipShown());
 }
 
@@ -123,15 +124,15 @@ TEST_F(ShopViewTest, RefreshSurchargeAndFreeRefresh) {
     GiveWall("商店刷新", 0, "2");
     shop->Refresh();
     EXPECT_EQ(shop->flushText->text, "7");
-    bar->coin = 12;
+    game::data::RunModel::Current()->SetCoin(12);
     EXPECT_TRUE(shop->OnFlush());
-    EXPECT_EQ(bar->coin, 5);
+    EXPECT_EQ(bar->coin(), 5);
 
     game::skill::BaseSkill* free = GiveWall("免费刷新", 1);
     shop->Refresh();
     EXPECT_EQ(shop->flushText->text, "免费");
     EXPECT_TRUE(shop->OnFlush());
-    EXPECT_EQ(bar->coin, 5);
+    EXPECT_EQ(bar->coin(), 5);
     EXPECT_EQ(free->intValue, 0);
     EXPECT_EQ(shop->flushText->text, "7");
 }
@@ -143,9 +144,9 @@ TEST_F(ShopViewTest, BuyingPaysAddsTheCardAndRollsAgain) {
     const std::string id = item->_data->id;
     const int price = item->_data->int_cost;
     const size_t cards = scene->roles.size();
-    bar->coin = price + 3;
+    game::data::RunModel::Current()->SetCoin(price + 3);
     ASSERT_TRUE(item->Buy());
-    EXPECT_EQ(bar->coin, 3);
+    EXPECT_EQ(bar->coin(), 3);
     ASSERT_EQ(scene->roles.size(), cards + 1);
     EXPECT_EQ(scene->roles.back()->id, id);
     EXPECT_NE(scene->roles.back(), item->_data);  // a new record, not the pool's
@@ -160,10 +161,10 @@ TEST_F(ShopViewTest, BuyingWithoutTheCoinsChangesNothing) {
     ASSERT_FALSE(offers.empty());
     game::ShopItem* item = offers[0];
     ASSERT_GT(item->_data->int_cost, 0);
-    bar->coin = item->_data->int_cost - 1;
+    game::data::RunModel::Current()->SetCoin(item->_data->int_cost - 1);
     const size_t cards = scene->roles.size();
     EXPECT_FALSE(item->Buy());
-    EXPECT_EQ(bar->coin, item->_data->int_cost - 1);
+    EXPECT_EQ(bar->coin(), item->_data->int_cost - 1);
     EXPECT_EQ(scene->roles.size(), cards);
     EXPECT_TRUE(NoCoinTipShown());
 }
@@ -172,10 +173,10 @@ TEST_F(ShopViewTest, FreePurchaseIsUsedOnceThenPricesShowAgain) {
     game::skill::BaseSkill* free = GiveWall("免费购买", 1);
     shop->Refresh();
     for (game::ShopItem* item : Offers()) EXPECT_EQ(item->text->text, "免费");
-    bar->coin = 0;
+    game::data::RunModel::Current()->SetCoin(0);
     ASSERT_TRUE(Offers().at(0)->Buy());
     EXPECT_EQ(free->intValue, 0);
-    EXPECT_EQ(bar->coin, 0);
+    EXPECT_EQ(bar->coin(), 0);
     for (game::ShopItem* item : Offers()) EXPECT_EQ(item->text->text, std::to_string(item->_data->int_cost));
 }
 
@@ -244,16 +245,16 @@ TEST_F(ShopViewTest, LevelUpPaysAndStopsAtFive) {
     ASSERT_EQ(bar->GetMapLevel(game::Camp::Blue), 1);
     auto map = game::data::DataMgr::GetMapData(1);
     ASSERT_TRUE(map && map->price > 0);
-    bar->coin = map->price - 1;
+    game::data::RunModel::Current()->SetCoin(map->price - 1);
     EXPECT_FALSE(bar->OnLevelUp());
     EXPECT_TRUE(NoCoinTipShown());
     EXPECT_EQ(bar->GetMapLevel(game::Camp::Blue), 1);
 
     bar->SetMapLevel(game::Camp::Blue, 4);
-    bar->coin = 10000;
+    game::data::RunModel::Current()->SetCoin(10000);
     const int price4 = game::data::DataMgr::GetMapData(4)->price;
     ASSERT_TRUE(bar->OnLevelUp());
-    EXPECT_EQ(bar->coin, 10000 - price4);
+    EXPECT_EQ(bar->coin(), 10000 - price4);
     EXPECT_EQ(bar->GetMapLevel(game::Camp::Blue), 5);
     EXPECT_FALSE(bar->levelButton->activeSelf());
     EXPECT_FALSE(bar->OnLevelUp());
@@ -273,7 +274,7 @@ TEST_F(ShopViewTest, LevelUpTakesOverNeutralRolesOnTheNewCells) {
     scene->outRoles.push_back(record);
     game::Hero* hero = game::Hero::Create(record, game::Camp::Neutral, cell);
     ASSERT_NE(hero, nullptr);
-    bar->coin = 10000;
+    game::data::RunModel::Current()->SetCoin(10000);
     ASSERT_TRUE(bar->OnLevelUp());
     EXPECT_EQ(hero->camp, game::Camp::Blue);
     EXPECT_NE(std::find(mgr->blues.begin(), mgr->blues.end(), platform::Ref<game::Hero>(hero)), mgr->blues.end());

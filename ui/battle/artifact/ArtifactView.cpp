@@ -190,7 +190,7 @@ void ArtifactView::SetEnable() {
             rect->SetAnchoredPosition({left + CardGap * static_cast<float>(i), 0});
 
     const BottomView* bar = BottomView::GetMe();
-    ShowGold(bar ? bar->coin : 0);
+    ShowGold(bar ? bar->coin() : 0);
     Refresh();
     if (ArtifactItem* first = _curData.Get()) first->SetSelect();
     else {
@@ -220,7 +220,7 @@ bool ArtifactView::OnFlush() {
     }
     const int price = FlushPrice();
     BottomView* bar = BottomView::GetMe();
-    if (!bar || bar->coin < price) {
+    if (!bar || bar->coin() < price) {
         TipView::CreateTipNoClass(NoCoinTip);
         platform::Log::Warning("<color=red>no coin</color>");
         return false;

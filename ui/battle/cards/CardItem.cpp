@@ -89,7 +89,7 @@ bool CardItem::Remove() {
 }
 
 void CardItem::OnPointerClick(const platform::PointerEvent&) {
-    if (_data && BottomView::openRoleDetail) BottomView::openRoleDetail(_data);
+    if (IRoleDetail* detail = BottomView::roleDetail.Get(); detail && _data) detail->OpenCard(_data);
 }
 
 CardItem* CardItem::Build(platform::Transform* parent, platform::Vec2 position) {

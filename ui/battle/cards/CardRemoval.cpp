@@ -23,7 +23,7 @@ bool RemoveCardForFee(const data::RoleRecord& card) {
     }
     BottomView* bar = BottomView::GetMe();
     if (!bar) return false;
-    if (bar->coin < card->int_sell) {
+    if (bar->coin() < card->int_sell) {
         TipView::CreateTipNoClass(NoCoinTip);
         return false;
     }

@@ -1,9 +1,10 @@
 #include "ui/battle/display/RoleShower.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "battle/Scene.h"
+#include "data/records/TableText.h"
+#include "data/records/TagWords.h"
 #include "frame/Utils.h"
 #include "platform/Animator.h"
 #include "platform/Coroutine.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
 #include "skills/framework/BaseSkill.h"
@@ -33,22 +33,11 @@ using platform::Ref;
 
 namespace {
 
-constexpr const char* BelieverTag = "信徒标签";
 constexpr const char* FaithMark = "%d%";
 constexpr const char* LinkAll = "all";
 
 constexpr Color Up() { return Color::Rgb(0x00FF00); }
 constexpr Color Down() { return Color::Rgb(0xFF0000); }
-
-int ParseInt(const std::string* text) {
-    if (!text) return 0;
-    int value = 0;
-    const char* begin = text->data();
-    const char* end = begin + text->size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() ? value : 0;
-}
 
 template <class K>
 bool Names(const data::TableMap<K, std::string>& list, const std::string& word) {
@@ -147,25 +136,16 @@ void RoleShower::Awake() {
         if (auto* holder = coin->gameObject().GetComponentInParent<platform::Button>())
             holder->onClick.AddListener(Life(), [] { TipView::CreateTagDes("des_1"); });
 
-    RoleHooks::battle.openRoleShower = [](Hero& hero) {
-        if (RoleShower* panel = GetMe()) panel->Init(hero.data, &hero);
-    };
-    BottomView::openRoleDetail = [](const data::RoleRecord& record) {
-        if (RoleShower* panel = GetMe()) panel->Init(record, nullptr);
-    };
-    BottomView::roleDetailOpen = [] {
-        const RoleShower* panel = GetMe();
-        return panel && panel->IsOpen();
-    };
+    RoleLinks::taps.Bind(*this, *this);
+    BottomView::roleDetail.Bind(*this, *this);
 }
 
-void RoleShower::OnDestroy() {
-    MonoSingletonInPrefab<RoleShower>::OnDestroy();
-    if (_instance.Raw() != this) return;
-    RoleHooks::battle.openRoleShower = nullptr;
-    BottomView::openRoleDetail = nullptr;
-    BottomView::roleDetailOpen = nullptr;
+bool RoleShower::TapBlocked() const {
+    const BottomView* bar = BottomView::GetMe();
+    return bar && bar->IsSelect();
 }
+
+void RoleShower::OpenRoleDetail(Hero& hero) { Init(hero.data, &hero); }
 
 bool RoleShower::IsOpen() const {
     const GameObject* panel = node.Get();
@@ -222,8 +202,8 @@ std::string RoleShower::ArtifactText(const data::RoleData& data) {
 
 std::string RoleShower::TagDescription(const data::TagData& tag, const data::RoleData& data) {
     std::string des = data::DataMgr::GetTransText(tag.string_des);
-    if (tag.string_type != BelieverTag) return des;
-    const std::string missing = std::to_string(ParseInt(tag.map_num ? tag.map_num->Get(2) : nullptr) - data.faith);
+    if (tag.string_type != data::TagWords::BelieverKind) return des;
+    const std::string missing = std::to_string(data::TableText::IntAt(tag.map_num, 2).value_or(0) - data.faith);
     const std::string mark = FaithMark;
     for (size_t at = des.find(mark); at != std::string::npos; at = des.find(mark, at + missing.size()))
         des.replace(at, mark.size(), missing);

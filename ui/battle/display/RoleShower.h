@@ -21,6 +21,8 @@
 #include "frame/MonoSingletonInPrefab.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "roles/RoleLinks.h"
+#include "ui/battle/BottomView.h"
 
 namespace platform {
 class Button;
@@ -34,7 +36,7 @@ namespace game {
 
 class Hero;
 
-class RoleShower : public MonoSingletonInPrefab<RoleShower> {
+class RoleShower : public MonoSingletonInPrefab<RoleShower>, public IRoleDetail, public IRoleTaps {
     WK_CLASS_NAME(RoleShower)
 
 public:
@@ -66,7 +68,6 @@ public:
 
     // Registers the singleton, finds the panel, wires the buttons and opens the panel to the battle's taps.
     void Awake() override;
-    void OnDestroy() override;
 
     // Removes the shown card (a free removal, or its sell price) and closes the panel; nothing while the
     // shop is open.
@@ -78,7 +79,12 @@ public:
     // Closes the panel with its close control.
     void Close();
     // Whether the panel is open.
-    [[nodiscard]] bool IsOpen() const;
+    [[nodiscard]] bool IsOpen() const override;
+    // The bar's panels open the panel for a card.
+    void OpenCard(const data::RoleRecord& record) override { Init(record, nullptr); }
+    // A tap on a board role opens the panel for it, unless the bottom bar is selecting.
+    [[nodiscard]] bool TapBlocked() const override;
+    void OpenRoleDetail(Hero& hero) override;
 
     // The text of the skill list of a record: unlocked skills with their descriptions, locked ones in grey.
     [[nodiscard]] static std::string SkillText(const data::RoleData& data);

@@ -6,6 +6,7 @@
 
 #include "data/Camp.h"
 #include "data/DataMgr.h"
+#include "data/run/RunModel.h"
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -97,7 +98,7 @@ void Upgrade1View::Init() {
     BlockBattle(true);
     StartCoroutine(Appear(Ref<Upgrade1View>(this)));
 
-    const int level = BottomView::MapLevelOf(Camp::Blue);
+    const int level = data::RunModel::CurrentLevel(Camp::Blue);
     const auto a = data::DataMgr::GetMapData(level);
     const auto b = data::DataMgr::GetMapData(level + 1);
     if (!a || !b) {
@@ -132,7 +133,7 @@ void Upgrade1View::Init() {
 
     // Short of coins: the confirm looks grey but stays clickable, and the bar says why it refuses.
     const BottomView* bar = BottomView::GetMe();
-    if (bar && bar->coin < a->price)
+    if (bar && bar->coin() < a->price)
         if (platform::Button* confirm = button.Get())
             if (auto* face = confirm->gameObject().GetComponent<platform::Image>()) face->gray = true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/profile/CurrentProfile.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
@@ -20,11 +21,6 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-data::GameData* Profile() {
-    GameMgr* mgr = GameMgr::Existing();
-    return mgr ? mgr->GameData.get() : nullptr;
-}
-
 void SetLabel(const Ref<platform::Text>& label, const std::string& text) {
     if (platform::Text* t = label.Get()) t->text = text;
 }
@@ -67,7 +63,7 @@ void RewardView::ShowCardRows(bool show) {
 }
 
 bool RewardView::DoubleOfferSpent() const {
-    const data::GameData* profile = Profile();
+    const data::GameData* profile = data::CurrentProfile();
     return _isDouble && profile && profile->isRewardDouble;
 }
 
@@ -82,7 +78,7 @@ void RewardView::Init(int state, const std::string& title, const std::string& id
     _gold = gold;
     if (DoubleOfferSpent()) SetActive(adButton, false);
 
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     if (state == Gold) {
         SetActive(adButton, false);
         ShowRow(goldText, true);
@@ -112,7 +108,7 @@ void RewardView::Init(int state, const std::string& title, const std::string& id
 }
 
 void RewardView::GrantChest(int factor) {
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     if (_chest.gold > 0) {
         profile->AddGold(_chest.gold);
@@ -159,7 +155,7 @@ void RewardView::Reward(const data::OrderedMap<int, std::string>& cards) {
     GameObject* holder = roleContent.Get();
     if (holder)
         for (const auto& child : holder->children()) GameObject::Destroy(child.get());
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     int index = 0;
     for (const auto& [slot, id] : cards) {
         const bool isNew = CardTile::IsNewCard(id);
@@ -174,13 +170,13 @@ void RewardView::Reward(const data::OrderedMap<int, std::string>& cards) {
 }
 
 void RewardView::AdCallback() {
-    if (data::GameData* profile = Profile(); profile && _isDouble) profile->isRewardDouble = true;
+    if (data::GameData* profile = data::CurrentProfile(); profile && _isDouble) profile->isRewardDouble = true;
     SetActive(adButton, false);
     if (_state == CardRoll) {
         if (_id.empty()) return;
         OnReward2(_id);
     } else if (_state == Gold) {
-        if (data::GameData* profile = Profile()) profile->AddGold(_gold);
+        if (data::GameData* profile = data::CurrentProfile()) profile->AddGold(_gold);
         SetLabel(goldText, "+" + std::to_string(2 * _gold));
     } else {
         GrantChest(2);

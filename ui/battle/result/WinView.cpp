@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/profile/CurrentProfile.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
 #include "data/records/ArenaData.h"
@@ -31,11 +32,6 @@ using platform::Ref;
 namespace {
 // Consecutive draws of a rarity no included group holds before a card roll gives up on that card.
 constexpr int kMaxMissedDraws = 1000;
-
-data::GameData* Profile() {
-    GameMgr* mgr = GameMgr::Existing();
-    return mgr ? mgr->GameData.get() : nullptr;
-}
 
 void SaveProfile() {
     if (GameMgr* mgr = GameMgr::Existing()) mgr->Save();
@@ -85,7 +81,7 @@ data::OrderedMap<std::string, int> WinView::GetRewardRoles(const std::string& ro
     const auto pools = GetRoles(roll->map_list ? *roll->map_list : noGroups);
     const auto& rares = roll->map_rare ? *roll->map_rare : noRares;
     std::optional<data::OrderedMap<int, std::vector<std::string>>> up;
-    if (data::GameData* profile = Profile(); profile && profile->cardsRateUp)
+    if (data::GameData* profile = data::CurrentProfile(); profile && profile->cardsRateUp)
         if (const std::string* group = profile->cardsRateUp->Get(rollId)) {
             data::OrderedMap<std::string, int> only;
             only[*group] = 1;
@@ -191,7 +187,7 @@ void WinView::ShowRow(const Ref<platform::Text>& label, bool show) {
 void WinView::Init(int isWin) {
     const bool win = isWin != 0;
     GameMgr* mgr = GameMgr::Existing();
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     if (winObj) winObj->SetActive(win);
     if (loseObj) loseObj->SetActive(!win);
     if (adButton) adButton->gameObject().SetActive(win && !(mgr && mgr->isPvp));
@@ -275,7 +271,7 @@ void WinView::Init(int isWin) {
 
 void WinView::OnReward(const data::RewardItemData& reward) {
     _data = reward;
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     if (reward.gold > 0) {
         profile->AddGold(reward.gold);
@@ -302,7 +298,7 @@ void WinView::ShowTiles(int factor) { ShowCardTiles(roleContent.Get(), _roles, f
 
 void WinView::AdCallback() {
     if (adButton) adButton->gameObject().SetActive(false);
-    data::GameData* profile = Profile();
+    data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     if (_data.gold > 0) {
         profile->AddGold(_data.gold);

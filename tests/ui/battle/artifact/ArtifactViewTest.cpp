@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "data/run/RunModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -207,10 +208,10 @@ TEST_F(ArtifactViewTest, ReRollButtonNeedsAFreeReRollOrTheArtifactMerchant) {
     view->Refresh();
     EXPECT_TRUE(view->buttonObj->activeSelf());
     EXPECT_EQ(view->flushText->text, "免费");
-    bar->coin = 0;
+    game::data::RunModel::Current()->SetCoin(0);
     ASSERT_TRUE(view->OnFlush());
     EXPECT_EQ(free->intValue, 0);
-    EXPECT_EQ(bar->coin, 0);
+    EXPECT_EQ(bar->coin(), 0);
     EXPECT_EQ(Offered().size(), 3u);
     EXPECT_FALSE(view->buttonObj->activeSelf());
 
@@ -227,16 +228,16 @@ TEST_F(ArtifactViewTest, PaidReRollShortOfCoinsKeepsTheOffer) {
     const auto before = view->Items();
     const int price = view->FlushPrice();
     ASSERT_GT(price, 0);
-    bar->coin = price - 1;
+    game::data::RunModel::Current()->SetCoin(price - 1);
     EXPECT_FALSE(view->OnFlush());
     EXPECT_TRUE(NoCoinTipShown());
     EXPECT_TRUE(platform::Log::Contains("<color=red>no coin</color>"));
-    EXPECT_EQ(bar->coin, price - 1);
+    EXPECT_EQ(bar->coin(), price - 1);
     EXPECT_EQ(view->Items(), before);
 
-    bar->coin = price + 2;
+    game::data::RunModel::Current()->SetCoin(price + 2);
     EXPECT_TRUE(view->OnFlush());
-    EXPECT_EQ(bar->coin, 2);
+    EXPECT_EQ(bar->coin(), 2);
     EXPECT_EQ(view->goldText->text, "2");
     EXPECT_EQ(view->Items().size(), 3u);
     for (game::ArtifactItem* item : view->Items())

@@ -25,8 +25,6 @@ protected:
         _savedRolls = game::data::DataMgr::rolls;
     }
     void TearDown() override {
-        game::BottomView::openRoleDetail = nullptr;
-        game::BottomView::roleDetailOpen = nullptr;
         game::data::DataMgr::rolesMap = _savedPool;
         game::data::DataMgr::skills = _savedSkills;
         game::data::DataMgr::rolls = _savedRolls;

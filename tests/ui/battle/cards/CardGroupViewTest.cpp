@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "data/run/RunModel.h"
 #include "platform/ui/Text.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
@@ -112,7 +113,7 @@ TEST_F(CardGroupViewTest, ATabShowsOnePageOfEntriesAtATime) {
     EXPECT_EQ(list->Page(), 1);
 
     // Removing the last two cards leaves one page, shown.
-    bar->coin = 100;
+    game::data::RunModel::Current()->SetCoin(100);
     for (game::CardItem* item : list->Items())
         if (item->gameObject().activeSelf()) {
             ASSERT_TRUE(item->Remove());
@@ -174,13 +175,13 @@ TEST_P(CardRemovalTest, RemovesForFreeOrForItsPrice) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text->text, c.freeRemovals > 0 ? "免费" : "-4");
     const int coins = card->int_sell + c.coinsOverPrice;
-    bar->AddGold(coins - bar->coin);
+    bar->AddGold(coins - bar->coin());
 
     entry->button->onClick.Invoke();
 
     const bool stillCard = std::find(scene->roles.begin(), scene->roles.end(), card) != scene->roles.end();
     EXPECT_EQ(!stillCard, c.removed);
-    EXPECT_EQ(bar->coin, coins - c.coinsPaid);
+    EXPECT_EQ(bar->coin(), coins - c.coinsPaid);
     EXPECT_EQ(EntryOf(card) == nullptr, c.removed);
     EXPECT_EQ(NoCoinTipShown(), !c.removed);
     if (free && c.freeRemovals > 0) {
@@ -188,8 +189,8 @@ TEST_P(CardRemovalTest, RemovesForFreeOrForItsPrice) {
     }
     // The rest of the list shows what the next removal costs.
     EXPECT_EQ(EntryOf(other)->text->text, free && free->intValue > 0 ? "免费" : "-3");
-    EXPECT_EQ(bar->goldText->text, std::to_string(bar->coin));
-    EXPECT_EQ(list->goldText->text, std::to_string(bar->coin));
+    EXPECT_EQ(bar->goldText->text, std::to_string(bar->coin()));
+    EXPECT_EQ(list->goldText->text, std::to_string(bar->coin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CardRemovalTest,
@@ -218,13 +219,17 @@ TEST_F(CardGroupViewTest, CardCounterIsRedWithMoreCardsThanPlaces) {
 TEST_F(CardGroupViewTest, TapsOutsideTheButtonsOpenTheRoleDetail) {
     RoleRecord card = Role("a", 1);
     scene->roles = {card};
-    std::vector<RoleRecord> opened;
-    bool detailOpen = false;
-    game::BottomView::openRoleDetail = [&](const RoleRecord& r) {
-        opened.push_back(r);
-        detailOpen = true;
-    };
-    game::BottomView::roleDetailOpen = [&] { return detailOpen; };
+    struct Detail final : platform::Living, game::IRoleDetail {
+        std::vector<RoleRecord> opened;
+        bool open = false;
+        void OpenCard(const RoleRecord& r) override {
+            opened.push_back(r);
+            open = true;
+        }
+        bool IsOpen() const override { return open; }
+    } detail;
+    game::BottomView::roleDetail.Bind(detail);
+    const std::vector<RoleRecord>& opened = detail.opened;
     bar->OnGroup();
     EntryOf(card)->OnPointerClick({});
     ASSERT_EQ(opened.size(), 1u);
@@ -242,7 +247,7 @@ TEST_F(CardGroupViewTest, TapsOutsideTheButtonsOpenTheRoleDetail) {
 
     bar->Clear();
     EXPECT_TRUE(bar->IsSelect());  // the role detail panel is still open
-    detailOpen = false;
+    detail.open = false;
     EXPECT_FALSE(bar->IsSelect());
 }
 

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
+#include "data/run/RunModel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "roles/Hero.h"
-#include "roles/RoleHooks.h"
+#include "roles/RoleLinks.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
 #include "ui/battle/display/DisplayFixture.h"
@@ -45,10 +46,10 @@ TEST_F(DisplayTest, AShopOfferShowsItsBaseValuesInWhiteAndNoRemoval) {
     game::data::RoleRecord offer = game::data::DataMgr::GetRoleData("r_1_1_1", 1);
     ASSERT_NE(offer, nullptr);
     offer->attackExtra = 5;  // not on the board: the record's own buffs are not shown
-    ASSERT_TRUE(game::BottomView::openRoleDetail);
-    game::BottomView::openRoleDetail(offer);
+    ASSERT_TRUE(game::BottomView::roleDetail);
+    game::BottomView::roleDetail.Get()->OpenCard(offer);
     EXPECT_TRUE(shower->IsOpen());
-    EXPECT_TRUE(game::BottomView::roleDetailOpen());
+    EXPECT_TRUE(game::BottomView::roleDetail.Get()->IsOpen());
     EXPECT_FALSE(Active(shower->button.Get()));
     EXPECT_EQ(shower->attText->text, std::to_string(offer->int_att));
     EXPECT_EQ(shower->coinText->text, std::to_string(offer->int_coin));
@@ -67,7 +68,7 @@ TEST_F(DisplayTest, ABoardRoleShowsItsValuesColouredAndIsRemovedOnlyWithTheShopC
     record->coin = -1;
     // Opened from the card list (no role given): the role on the board carrying the record is found.
     bar->Clear();
-    game::BottomView::openRoleDetail(record);
+    game::BottomView::roleDetail.Get()->OpenCard(record);
     EXPECT_TRUE(Active(shower->button.Get()));
     EXPECT_EQ(shower->attText->text, std::to_string(record->int_att + 2));
     EXPECT_EQ(shower->attText->color, Green);
@@ -81,10 +82,10 @@ TEST_F(DisplayTest, ABoardRoleShowsItsValuesColouredAndIsRemovedOnlyWithTheShopC
     EXPECT_TRUE(shower->IsOpen());
 
     bar->Clear();
-    bar->coin = record->int_sell + 4;
+    game::data::RunModel::Current()->SetCoin(record->int_sell + 4);
     shower->OnButton();
     EXPECT_FALSE(InDeck(record));
-    EXPECT_EQ(bar->coin, 4);
+    EXPECT_EQ(bar->coin(), 4);
     Frames(30);  // the closing animation
     EXPECT_FALSE(shower->IsOpen());
 }
@@ -94,11 +95,11 @@ TEST_F(DisplayTest, TooFewCoinsKeepTheCardAndThePanel) {
     ASSERT_NE(hero, nullptr);
     hero->data->int_sell = 3;
     bar->Clear();
-    bar->coin = 2;
-    game::RoleHooks::battle.openRoleShower(*hero);
+    game::data::RunModel::Current()->SetCoin(2);
+    game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     shower->OnButton();
     EXPECT_TRUE(InDeck(hero->data));
-    EXPECT_EQ(bar->coin, 2);
+    EXPECT_EQ(bar->coin(), 2);
     Frames(30);
     EXPECT_TRUE(shower->IsOpen());
 }
@@ -114,12 +115,12 @@ TEST_F(DisplayTest, AFreeRemovalIsShownAndUsedFirst) {
     game::Hero* hero = BlueHero();
     ASSERT_NE(hero, nullptr);
     bar->Clear();
-    bar->coin = 7;
-    game::RoleHooks::battle.openRoleShower(*hero);
+    game::data::RunModel::Current()->SetCoin(7);
+    game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     EXPECT_EQ(shower->text->text, "免费");
     shower->OnButton();
     EXPECT_FALSE(InDeck(hero->data));
-    EXPECT_EQ(bar->coin, 7);
+    EXPECT_EQ(bar->coin(), 7);
     EXPECT_EQ(skill->intValue, 0);
 }
 
@@ -243,7 +244,7 @@ TEST_F(DisplayTest, TheCloseControlClosesThePanelAndUnblocksTheBoard) {
     game::Hero* hero = BlueHero();
     ASSERT_NE(hero, nullptr);
     bar->Clear();
-    game::RoleHooks::battle.openRoleShower(*hero);
+    game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     EXPECT_TRUE(bar->IsSelect());  // board taps wait while the panel is open
     platform::GameObject* close = game::FindDeep(shower->gameObject(), "Close");
     ASSERT_NE(close, nullptr);

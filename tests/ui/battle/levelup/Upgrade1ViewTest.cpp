@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/Camp.h"
+#include "data/run/RunModel.h"
 #include "data/TableDir.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -43,9 +44,10 @@ protected:
         UiTest::SetUp();
         game::RegisterResultPanels();
         game::BottomView::isNotClick = false;
+        run.MakeCurrent();
         bar = platform::GameObject::Create("Bottom", game::UiMgr::Root())->AddComponent<game::BottomView>();
         bar->SetMapLevel(game::Camp::Blue, 2);
-        bar->coin = 100;
+        game::data::RunModel::Current()->SetCoin(100);
         Frames(1);
     }
     void TearDown() override {
@@ -65,6 +67,7 @@ protected:
         return false;
     }
     std::unique_ptr<game::data::test::TableDir> tables;
+    game::data::RunModel run;  // the bar draws it
     game::BottomView* bar = nullptr;
 };
 
@@ -105,7 +108,7 @@ TEST_F(Upgrade1ViewTest, ASecondColumnChanceIsWhiteUnlessItRises) {
 }
 
 TEST_F(Upgrade1ViewTest, ShortOfCoinsTheConfirmIsGreyRefusesAndCloses) {
-    bar->coin = 19;
+    game::data::RunModel::Current()->SetCoin(19);
     Upgrade1View* view = game::TipView::CreateUpgrade1View();
     platform::Ref<Upgrade1View> ref(view);
     auto* face = view->button->gameObject().GetComponent<platform::Image>();
@@ -114,7 +117,7 @@ TEST_F(Upgrade1ViewTest, ShortOfCoinsTheConfirmIsGreyRefusesAndCloses) {
     view->button->onClick.Invoke();
     EXPECT_TRUE(TipShown(game::NoCoinTip));
     EXPECT_EQ(bar->GetMapLevel(game::Camp::Blue), 2);
-    EXPECT_EQ(bar->coin, 19);
+    EXPECT_EQ(bar->coin(), 19);
     Seconds(0.5f);  // the closing animation
     EXPECT_FALSE(ref);
     EXPECT_FALSE(mgr->isPause);
@@ -128,7 +131,7 @@ TEST_F(Upgrade1ViewTest, ConfirmRaisesTheBoardOnceAndCloses) {
     view->button->onClick.Invoke();
     view->button->onClick.Invoke();  // a second press while the view closes buys nothing more
     EXPECT_EQ(bar->GetMapLevel(game::Camp::Blue), 3);
-    EXPECT_EQ(bar->coin, 80);
+    EXPECT_EQ(bar->coin(), 80);
     Seconds(0.5f);
     EXPECT_FALSE(ref);
 }

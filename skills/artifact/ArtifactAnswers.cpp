@@ -1,6 +1,5 @@
-#include "skills/artifact/ArtifactHooks.h"
+#include "skills/artifact/ArtifactAnswers.h"
 
-#include "data/DataMgr.h"
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
 #include "roles/Wall.h"
@@ -18,21 +17,15 @@ SkillController* PlayerWallSkills() {
     return wall ? wall->skill.Get() : nullptr;
 }
 
-// The hooks are answered by the skills of whatever battle is running, so they can be set once for the program.
-[[maybe_unused]] const bool connectedAtStart = [] {
-    ArtifactHooks::Connect();
-    return true;
-}();
-
 }  // namespace
 
-int ArtifactHooks::RemovalPay() {
+int ArtifactAnswers::RemovalPay() {
     const SkillController* skills = PlayerWallSkills();
     const 消除给钱* pay = skills ? skills->Get<消除给钱>() : nullptr;
     return pay ? pay->intValue : 0;
 }
 
-float ArtifactHooks::Luck() {
+float ArtifactAnswers::Luck() {
     float luck = 0;
     if (SkillController* skills = PlayerWallSkills()) skills->Deal<幸运增加>(luck);
     if (const RoleMgr* mgr = RoleMgr::GetMe())
@@ -40,11 +33,6 @@ float ArtifactHooks::Luck() {
             if (const Hero* hero = mgr->blues[i].Get())
                 if (SkillController* skills = hero->skill.Get()) skills->Deal<幸运增加>(luck);
     return luck;
-}
-
-void ArtifactHooks::Connect() {
-    data::DataMgr::battle.removalPay = &RemovalPay;
-    data::DataMgr::battle.luck = &Luck;
 }
 
 }  // namespace game::skill

@@ -1,0 +1,100 @@
+#pragma once
+// One parsed table file: a compact, read-only JSON tree.
+//
+// The text is parsed by simdjson and kept as one array of nodes and one buffer of strings, so a
+// document costs a few allocations whatever its size. Objects keep the order of the file; a key
+// that appears twice keeps its first place and its last value, as the table format always read.
+// Numbers keep their JSON kind: a non-negative integer is unsigned, a negative one signed, and
+// anything with a fraction or an exponent (or too large for 64 bits) a float.
+//
+// Text that is not valid JSON, or that nests deeper than kMaxDepth, is a TableError naming the
+// file and the place of the fault.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::data {
+
+class JsonDocument;
+
+// A value of a document: a cheap handle, valid while its document lives and is not moved from.
+class JsonValue {
+public:
+    enum class Kind : uint8_t { Null, Bool, Signed, Unsigned, Float, String, Array, Object };
+
+    JsonValue(const JsonDocument& doc, uint32_t node) : _doc(&doc), _node(node) {}
+
+    [[nodiscard]] Kind GetKind() const;
+    [[nodiscard]] bool is_null() const { return GetKind() == Kind::Null; }
+    [[nodiscard]] bool is_boolean() const { return GetKind() == Kind::Bool; }
+    [[nodiscard]] bool is_string() const { return GetKind() == Kind::String; }
+    [[nodiscard]] bool is_array() const { return GetKind() == Kind::Array; }
+    [[nodiscard]] bool is_object() const { return GetKind() == Kind::Object; }
+    [[nodiscard]] bool is_number() const {
+        const Kind k = GetKind();
+        return k == Kind::Signed || k == Kind::Unsigned || k == Kind::Float;
+    }
+    [[nodiscard]] bool is_number_integer() const {
+        const Kind k = GetKind();
+        return k == Kind::Signed || k == Kind::Unsigned;
+    }
+    [[nodiscard]] bool is_number_unsigned() const { return GetKind() == Kind::Unsigned; }
+
+    // Typed reads; each asks for its kind (an integer also reads as a double).
+    [[nodiscard]] bool GetBool() const;
+    [[nodiscard]] int64_t GetSigned() const;
+    [[nodiscard]] uint64_t GetUnsigned() const;
+    [[nodiscard]] double GetDouble() const;
+    [[nodiscard]] std::string_view GetString() const;
+
+    // Elements of an array or members of an object.
+    [[nodiscard]] size_t size() const;
+    [[nodiscard]] JsonValue operator[](size_t index) const;  // element or member value by position
+    [[nodiscard]] JsonValue back() const { return (*this)[size() - 1]; }
+    [[nodiscard]] std::string_view KeyAt(size_t index) const;  // member name by position
+    // The value of a member, or nothing.
+    [[nodiscard]] bool Find(std::string_view key, JsonValue& out) const;
+
+    // The compact JSON text, as the table messages quote values.
+    [[nodiscard]] std::string Dump() const;
+
+private:
+    const JsonDocument* _doc;
+    uint32_t _node;
+};
+
+class JsonDocument {
+public:
+    static constexpr size_t kMaxDepth = 64;  // nesting of arrays and objects, the root included
+
+    // Parses `text`; `file` names it in error messages. Spare capacity after the text spares a copy.
+    // Throws TableError.
+    static JsonDocument Parse(const std::string& text, const std::string& file);
+
+    [[nodiscard]] JsonValue Root() const { return {*this, 0}; }
+
+private:
+    friend class JsonValue;
+    friend class JsonTreeBuilder;
+
+    struct Node {
+        JsonValue::Kind kind = JsonValue::Kind::Null;
+        uint32_t count = 0;   // elements or members; string length
+        uint32_t first = 0;   // first child node; string offset
+        uint32_t keyOffset = 0;
+        uint32_t keyLength = 0;
+        union {
+            bool b;
+            int64_t i;
+            uint64_t u;
+            double d;
+        } number{};
+    };
+
+    std::vector<Node> _nodes;  // the root first; the children of a node are consecutive
+    std::string _strings;      // every string and key, back to back
+};
+
+}  // namespace game::data
