@@ -1,14 +1,12 @@
 #pragma once
-// The profile the menu screens show and change: the one GameMgr holds, or null before it exists.
+// The profile the menu screens show and change, or null before one is loaded; and its save.
+#include "data/profile/CurrentProfile.h"
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
 
 namespace game {
 
-inline data::GameData* MenuProfile() {
-    GameMgr* mgr = GameMgr::Existing();
-    return mgr ? mgr->GameData.get() : nullptr;
-}
+inline data::GameData* MenuProfile() { return data::CurrentProfile(); }
 
 // Saves the profile after a menu screen changed it.
 inline void SaveMenuProfile() {

@@ -6,6 +6,7 @@
 #include "data/profile/CurrentProfile.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
+#include "data/profile/PvpBoards.h"
 #include "data/records/ArenaData.h"
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
@@ -140,10 +141,10 @@ void WinView::SetPvpData() {
     if (!scene || !mgr) return;
     const int level = GetArena();
     if (level == 0) return;
-    // The board joins the opponents at once, so the next arena battle may meet it without a restart.
     auto board = std::make_shared<data::PvpData>(scene->pvpData);
-    mgr->pvpMap[level].push_back(board);
     mgr->SavePvp(level, board);
+    // The board joins the opponents at once, so the next arena battle may meet it without a restart.
+    if (mgr->pvpMap) mgr->pvpMap->Get()[level].push_back(board);
 }
 
 // ---- the panel -------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "battle/Scene.h"
 #include "data/TableDir.h"
+#include "data/profile/PvpBoards.h"
 #include "data/records/StageData.h"
 #include "kit/UiFixture.h"
 #include "ui/battle/result/WinView.h"
@@ -20,6 +21,7 @@ protected:
             {"id": "b2", "int_level": 2, "int_battle": 100}]})");
         tables->Load();
         UiTest::SetUp();
+        mgr->pvpMap = std::make_shared<game::data::PvpBoards>();  // no boards on the disk
         scene = platform::GameObject::Create("Scene")->AddComponent<game::Scene>();
         auto wave = std::make_shared<game::data::SceneData>();
         wave->help_num2 = 25;
@@ -46,13 +48,14 @@ TEST_P(PvpFilingLevelTest, TheBoardJoinsTheOpponentsOfItsLevel) {
     scene->allDamageInRound = GetParam().strength;
     game::WinView::SetPvpData();
     size_t filed = 0;
-    for (const auto& [level, boards] : mgr->pvpMap) filed += boards.size();
+    game::data::PvpMap& map = mgr->pvpMap->Get();
+    for (const auto& [level, boards] : map) filed += boards.size();
     if (GetParam().level == 0) {
         EXPECT_EQ(filed, 0u);
         return;
     }
     ASSERT_EQ(filed, 1u);
-    const auto& boards = mgr->pvpMap[GetParam().level];
+    const auto& boards = map[GetParam().level];
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ((*boards.front()->levels)[25].mapLevel, 4);
 }
