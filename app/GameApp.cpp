@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/ProfileCommand.h"
+#include "app/WindowSession.h"
 #include "app/play/PlayCommand.h"
 #include "data/ContentCheck.h"
 #include "data/TableError.h"
@@ -42,6 +43,7 @@ int RunGame(const Options& options, const char*) {
     BootOptions().seed = options.seed;
     BootOptions().firstScene = options.scene;
     engine.scenes().LoadScene("Boot");
+    WatchWindowSession();
     engine.Run(options.frames);
     if (!options.screenshot.empty() && !engine.backend().SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "wallkeeper: could not save the screenshot %s\n", options.screenshot.c_str());

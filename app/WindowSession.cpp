@@ -11,12 +11,14 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/SceneManager.h"
 #include "platform/sdl/SignalShots.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "ui/battle/BottomView.h"
 #include "kit/framework/BaseUi.h"
+#include "kit/loading/LoadingView.h"
 
 namespace game::app {
 namespace {
@@ -60,16 +62,33 @@ void ComparePanels() {
     before = std::move(now);
 }
 
-// The panel watch rides on the engine's frame hook; it is attached by the first event written, which
-// comes from a running engine (no engine exists while the command line is read).
+// The scene --until-scene waits for; empty: none.
+std::string untilScene;
+
+// Once a frame: a "scene" event when another scene is on screen, the loading curtain lifted off it (a scene
+// behind the curtain is not seen yet); the run stops after this frame when it is the scene --until-scene names.
+void CompareScene(platform::Engine& engine) {
+    static std::string shown;
+    const LoadingView* curtain = LoadingView::GetMe();
+    if (curtain && curtain->IsBusy()) return;
+    const std::string& name = engine.scenes().active().name();
+    if (name == shown) return;
+    shown = name;
+    if (EventLog::Enabled()) EventLog::Emit("scene", {{"name", name}});
+    if (name == untilScene) engine.Quit();
+}
+
+// The watches ride on the engine's frame hook. They are attached when the game's engine exists, or by the first
+// event written, which comes from a running engine (no engine exists while the command line is read).
 void WatchPanels() {
     static const platform::Engine* watched = nullptr;
     platform::Engine* engine = platform::Engine::Instance();
     if (!engine || engine == watched) return;
     watched = engine;
-    engine->beforeFrame = [previous = std::move(engine->beforeFrame)] {
+    engine->beforeFrame = [engine, previous = std::move(engine->beforeFrame)] {
         if (previous) previous();
         ComparePanels();
+        CompareScene(*engine);
     };
 }
 
@@ -108,6 +127,10 @@ void WriteLine(const std::string& line) {
 
 }  // namespace
 
+void WatchWindowSession() {
+    if (eventFile || !untilScene.empty()) WatchPanels();
+}
+
 bool StartEventLog(const std::string& file) {
     if (eventFile) return true;
     eventFile = file == "-" ? stdout : std::fopen(file.c_str(), "w");
@@ -141,6 +164,8 @@ void AddWindowSessionOptions(CLI::App& cli) {
             if (!StartEventLog(file)) throw CLI::ValidationError("--event-log", "cannot write " + file);
         },
         "Write the battle's events (states, cards, panels; buttons on SIGUSR2) to FILE as JSON lines (-: stdout)");
+    cli.add_option("--until-scene", untilScene,
+                   "Window: stop once scene NAME is on screen, the loading curtain lifted (--screenshot saves it)");
 }
 
 }  // namespace game::app

@@ -10,7 +10,10 @@
 //                               ({"k":"panel","name":"Win","open":true}); each SIGUSR2 adds the buttons that
 //                               can be pressed now, with the window pixel at their centre
 //                               ({"k":"button","name":"Next","text":"开始","x":450,"y":907}, then
-//                               {"k":"buttons","count":N})
+//                               {"k":"buttons","count":N}); and every scene once it is on screen, the
+//                               loading curtain lifted ({"k":"scene","name":"Main"})
+//   --until-scene NAME          stop after the first frame that shows scene NAME with the curtain lifted
+//                               (with --screenshot, that frame is the picture)
 //
 // A test asks where the buttons are, sends real input to the window there and watches the event log to know
 // when the battle reached the state it waits for (the pause between waves is the game machine's "None"),
@@ -25,6 +28,10 @@ namespace game::app {
 
 // Adds the options above to `cli`; they take effect while the command line is read.
 void AddWindowSessionOptions(CLI::App& cli);
+
+// Starts watching the game's engine for what the options above asked (panels and scenes); call once the engine
+// exists.
+void WatchWindowSession();
 
 // Writes the battle's events to `file` ("-": stdout); false when it cannot be opened.
 bool StartEventLog(const std::string& file);

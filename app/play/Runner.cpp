@@ -321,7 +321,7 @@ void Runner::LeaveProfileFolder() {
 
 // Cards and artifacts the profile gains go into the event log.
 void Runner::LogProfileGrowth() {
-    _cardListener = data::DataMgr::addCardCallback.Connect([this](const data::RoleRecord& record) {
+    _cardListener = data::DataMgr::addCardCallback.Connect([](const data::RoleRecord& record) {
         const BottomView* bar = BottomView::GetMe();
         if (EventLog::Enabled())
             EventLog::Emit("card", {{"id", record ? record->id : ""}, {"coins", bar ? bar->coin() : 0}});

@@ -16,6 +16,7 @@
 //   CanDeal()                              野性
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "roles/bullets/BulletData.h"
 #include "skills/framework/BaseSkill.h"

@@ -13,7 +13,6 @@ namespace game::skill {
 
 namespace {
 constexpr TipType kTipNone = TipType::None;
-constexpr int kShowState = 2;  // the role state that plays the owner's act
 }  // namespace
 
 // ---- hooks ------------------------------------------------------------------------

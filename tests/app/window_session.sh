@@ -8,8 +8,8 @@
 # one wave is played, the battle is ended and the menu comes back on the arena tab. Pictures of every screen
 # are taken when this script asks for them (SIGUSR1) and must be more than a blank screen.
 #
-# The game tells the script where it is through its event log (--event-log): state changes of the game
-# machine ("None" is the pause between waves), cards added, panels opened and closed.
+# The game tells the script where it is through its event log (--event-log): scenes on screen, state changes of the
+# game machine ("None" is the pause between waves), cards added, panels opened and closed.
 #
 # Usage: window_session.sh WALLKEEPER [OUTDIR]     (pictures and logs go to OUTDIR/window-session)
 # WK_SESSION_SIZE=WxH sets the window (default 540x960; the screen is 720x1280).
@@ -180,9 +180,6 @@ shoot() {
     echo "picture $name: $out/$name.png"
 }
 
-pause_state='"machine":"Game","state":"None"'
-panel_open() { echo "\"k\":\"panel\",\"name\":\"$1\",\"open\":true"; }
-
 # "X Y" of the leftmost button matching the pattern, or nothing, once it shows (waits up to N seconds).
 wait_button() {
     local pattern="$1" limit="$2" at="" waited=0
@@ -201,6 +198,8 @@ gold_shown() { buttons | grep -F -- "$gold_label" | sed -E 's/.*"text":"(-?[0-9]
 pause_state='"machine":"Game","state":"None"'
 panel_open() { echo "\"k\":\"panel\",\"name\":\"$1\",\"open\":true"; }
 panel_closed() { echo "\"k\":\"panel\",\"name\":\"$1\",\"open\":false"; }
+# Every scene opens behind the loading curtain; the game names it in the event log once the curtain has lifted.
+scene_shown() { echo "\"k\":\"scene\",\"name\":\"$1\""; }
 
 is_open() {
     local last
@@ -237,17 +236,17 @@ end_battle() {
 
 # From the result panel back to the main menu: its continue, then the curtain lifts.
 back_to_menu() {
-    local what="$1"
+    local what="$1" menus
+    menus=$(count "$(scene_shown Main)")
     click "$result_go_on"
-    wait_more "$(panel_closed Win)" "$(count "$(panel_closed Win)")" 20 "the result panel to close"
+    wait_more "$(scene_shown Main)" "$menus" 60 "the main menu"
     wait_button "$what" 30
-    sleep 2  # the curtain lifts
 }
 
 # ---- 1. main menu -> the first stage ------------------------------------------------------------------------------
 # The menu opens behind the loading curtain on the adventure tab, at the stage after the one won: walk back.
+wait_more "$(scene_shown Main)" 0 60 "the main menu"
 wait_button "$start_stage" 30
-sleep 1.5  # the curtain lifts
 shoot menu
 gold_before=$(gold_shown)
 echo "gold shown: $gold_before"
@@ -258,8 +257,9 @@ done
 [ -z "$(find_button "$stage_pre")" ] || fail "the adventure did not reach its first stage"
 shoot adventure
 click "$start_stage"
+wait_more "$(scene_shown Fight)" 0 60 "the battle"
 wait_more "$pause_state" 0 30 "the battle's first pause"
-sleep 2  # the curtain lifts and the stage's banner settles
+sleep 1  # the stage's banner settles
 
 # The first stage's opening dialogue: tap through it (the tutorial pages were seen when the profile was made).
 tap_away Guide
@@ -322,9 +322,11 @@ wait_button "$start_arena" 10
 sleep 0.5
 shoot arena
 pauses=$(count "$pause_state")
+fights=$(count "$(scene_shown Fight)")
 click "$start_arena"
+wait_more "$(scene_shown Fight)" "$fights" 60 "the arena battle"
 wait_more "$pause_state" "$pauses" 30 "the arena battle's first pause"
-sleep 2
+sleep 1
 pauses=$(count "$pause_state")
 attacks=$(count '"machine":"Game","state":"CommonAtt"')
 click "$next_wave"

@@ -26,7 +26,9 @@ protected:
     // A group's element with children of the given sizes.
     UiRect* Group(Vec2 size, const std::vector<Vec2>& children) {
         UiRect* g = MakeRect(canvas->transform(), "Group", size);
-        for (size_t i = 0; i < children.size(); ++i) MakeRect(g->transform(), "c" + std::to_string(i), children[i]);
+        // Appended rather than "c" + ...: g++ 12 warns falsely on that std::string operator at -O2.
+        for (size_t i = 0; i < children.size(); ++i)
+            MakeRect(g->transform(), std::string("c").append(std::to_string(i)), children[i]);
         return g;
     }
     // The top-left corner of a child relative to its parent's top-left corner (x right, y down).
