@@ -40,7 +40,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
     auto* play = cli.add_subcommand("play", "Let a bot play a stage (or the whole adventure)");
     play->footer(programOptions);
     play->add_option("--stage", out.stage, "Stage id (default sl_1)");
-    play->add_flag("--all", out.all, "Play the adventure's stages in order, carrying the profile");
+    play->add_flag("--all", out.all, "Play the adventure's stages in order from the adventure tab, carrying the profile");
+    play->add_option("--arena", out.arena, "Then play N arena battles from the arena tab")->check(CLI::NonNegativeNumber);
     play->add_option("--seed", out.seed, "Seed of the game and of the bot (default 1)");
     play->add_option("--bot", out.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
     play->add_flag("--headless", out.headless, "Play without a window, as fast as possible");

@@ -22,6 +22,7 @@ struct Options {
     // play and balance: the auto-play bot.
     std::string stage = "sl_1";  // play: the stage to play
     bool all = false;            // play: the whole adventure in order, the profile carried
+    int arena = 0;               // play: arena battles from the arena tab after the stages
     std::string bot = "greedy";  // greedy | random
     float speed = 1;             // play in the window: K times faster
     std::string logFile;         // play: the event log

@@ -6,6 +6,7 @@
 #include "ui/battle/result/Register.h"
 #include "ui/menu/deck/Register.h"
 #include "ui/menu/mall/Register.h"
+#include "ui/menu/main/Register.h"
 #include "kit/Register.h"
 #include "kit/loading/LoadingView.h"
 #include "frame/ClassName.h"
@@ -47,11 +48,9 @@ Boot& BootOptions() {
     return boot;
 }
 
-void RegisterMainPlaceholder();
-
 void RegisterContent() {
     platform::SceneManager::RegisterScene("Boot", BuildBoot);
-    RegisterMainPlaceholder();
+    RegisterMainMenu();
     RegisterPictureMakers();
     RegisterMenuFramework();
     RegisterBoardTestScene();

@@ -13,7 +13,7 @@
 #include "platform/Object.h"
 #include "platform/SceneManager.h"
 #include "platform/sdl/SignalShots.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "ui/battle/BottomView.h"
@@ -92,16 +92,17 @@ void WatchPanels() {
     };
 }
 
-// On request (SIGUSR2): one "button" event for every button that can be pressed now, with its label and the
-// window pixel at its centre, then a "buttons" event with their count. Buttons come in the interface's
-// depth-first order.
+// On request (SIGUSR2): one "button" event for every control that can be pressed now (buttons, toggles such as
+// the menu's tabs, sliders), with its label and the window pixel at its centre, then a "buttons" event with
+// their count. Controls come in the interface's depth-first order.
 void DescribeButtons() {
     WatchPanels();
     platform::Transform* root = UiMgr::Root();
-    std::vector<platform::Button*> buttons;
-    if (root) root->gameObject().GetComponentsInChildren<platform::Button>(buttons);
+    // Buttons and the other controls a tap works (the menu's tabs are toggles).
+    std::vector<platform::Selectable*> buttons;
+    if (root) root->gameObject().GetComponentsInChildren<platform::Selectable>(buttons);
     int count = 0;
-    for (platform::Button* button : buttons) {
+    for (platform::Selectable* button : buttons) {
         if (!button->IsInteractable()) continue;
         const auto* rect = button->gameObject().GetComponent<platform::UiRect>();
         if (!rect) continue;

@@ -60,6 +60,8 @@ int RunPlayCommand(const app::Options& options, std::ostream& out) {
         out << "wallkeeper play: " << error << "\n";
         return 1;
     }
+    config.throughMenu = options.all;
+    config.arenaBattles = options.arena;
     config.seed = options.seed != 0 ? options.seed : 1;
     config.bot = options.bot;
     config.headless = options.headless;

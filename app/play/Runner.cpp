@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <unistd.h>
@@ -25,7 +26,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/view/Pointer.h"
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
@@ -41,6 +42,9 @@
 #include "ui/battle/result/MessageBoxFight.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/battle/result/WinView.h"
+#include "ui/menu/adventure/AdventureView.h"
+#include "ui/menu/arena/BattleView.h"
+#include "ui/menu/main/MainView.h"
 #include "kit/advert/AdvertView.h"
 #include "kit/advert/AndroidCall.h"
 #include "kit/framework/OpenPanels.h"
@@ -61,19 +65,6 @@ constexpr int TapEvery = 6;
 // Frames to wait after the result panel opened before pressing its continue (it blocks from its second).
 constexpr int ResultDelay = 3;
 
-// Every live component of type T on active objects of the running scenes (the active one and the kept
-// managers). A walk of every object: for the main screen's buttons only; panels are found through OpenPanels.
-template <class T>
-std::vector<T*> FindAll() {
-    std::vector<T*> out;
-    platform::Engine* engine = platform::Engine::Instance();
-    if (!engine) return out;
-    engine->scenes().active().root().GetComponentsInChildren<T>(out);
-    engine->scenes().persistentRoot().GetComponentsInChildren<T>(out);
-    std::erase_if(out, [](T* t) { return t->IsDestroying(); });
-    return out;
-}
-
 // A click on a button, as a tap that is pressed and released over it would deliver it.
 bool Press(platform::Button* button) {
     if (!button || button->IsDestroying() || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
@@ -83,15 +74,30 @@ bool Press(platform::Button* button) {
 }
 bool Press(const platform::Ref<platform::Button>& button) { return Press(button.Get()); }
 
-// The main screen's button that starts the selected stage: the button whose label reads "开始战斗".
-platform::Button* StartButton() {
-    for (platform::Button* button : FindAll<platform::Button>()) {
-        std::vector<platform::Text*> labels;
-        button->gameObject().GetComponentsInChildren<platform::Text>(labels);
-        for (const platform::Text* label : labels)
-            if (label->text == "开始战斗") return button;
-    }
-    return nullptr;
+// A tap on a tab of the main menu.
+bool Press(const platform::Ref<platform::Toggle>& tab) {
+    platform::Toggle* toggle = tab.Get();
+    if (!toggle || toggle->IsDestroying() || !toggle->gameObject().activeInHierarchy() || !toggle->IsInteractable())
+        return false;
+    toggle->OnPointerClick(platform::PointerEvent{});
+    return true;
+}
+
+// Card copies the profile holds, counting the first copy of a card, which unlocks it.
+int CardCopies(const data::GameData& profile) {
+    int copies = 0;
+    if (profile.cards)
+        for (const auto& [id, card] : *profile.cards) copies += card.count + card.level;
+    return copies;
+}
+
+// Whether `stage` comes after `from` in the adventure's chain.
+bool StageFollows(const std::string& from, const std::string& stage) {
+    std::set<std::string> seen;
+    for (auto level = data::DataMgr::GetSceneLevelData(from); level && seen.insert(level->id).second;
+         level = data::DataMgr::GetSceneLevelData(level->string_next))
+        if (level->string_next == stage) return true;
+    return false;
 }
 
 std::string GameStateName() {
@@ -198,6 +204,10 @@ private:
 
     void Observe();
     void OnMenu();
+    void ChooseStage(data::GameData& profile);
+    void ChooseArena(data::GameData& profile);
+    void BeginBattle(const std::string& stage, int waves, bool arena);
+    void NoteEarnings(const data::GameData& profile);
     void OnBattle();
     bool AnswerPopups();
     void AtPause();
@@ -221,6 +231,10 @@ private:
     PlayResult _result;
     Phase _phase = Phase::Boot;
     size_t _stageIndex = 0;
+    int _arenaPlayed = 0;
+    int _starsBefore = 0;  // rank stars when the current arena battle started
+    // The profile's gold, card copies and rank stars when the menu was first seen (-1: not yet).
+    int _goldAtStart = -1, _cardsAtStart = 0, _starsAtStart = 0;
     bool _startPressed = false;
     std::string _state;
     int _wave = 0;
@@ -369,7 +383,7 @@ void Runner::PlayFrames() {
 int Runner::ExitCode() const {
     if (!_result.error.empty()) return 1;
     const bool lost = std::any_of(_result.stages.begin(), _result.stages.end(), [](const StageResult& s) {
-        return s.outcome == StageResult::Outcome::Loss || s.outcome == StageResult::Outcome::Error;
+        return (s.outcome == StageResult::Outcome::Loss && !s.arena) || s.outcome == StageResult::Outcome::Error;
     });
     return lost ? 3 : 0;
 }
@@ -422,38 +436,95 @@ void Runner::OnMenu() {
     if (_startPressed) return;
     const LoadingView* curtain = LoadingView::GetMe();
     if (curtain && curtain->IsBusy()) return;
-    if (_stageIndex >= _config.stages.size()) {
-        _phase = Phase::Done;
-        return;
-    }
     GameMgr* mgr = GameMgr::GetMe();
     data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
-    platform::Button* start = StartButton();
-    if (!profile || !start) return;
+    if (!profile) return;
+    if (_goldAtStart < 0) {
+        _goldAtStart = profile->gold;
+        _cardsAtStart = CardCopies(*profile);
+        _starsAtStart = profile->rankStar;
+    }
+    if (_stageIndex < _config.stages.size())
+        ChooseStage(*profile);
+    else if (_arenaPlayed < _config.arenaBattles)
+        ChooseArena(*profile);
+    else
+        _phase = Phase::Done;
+}
 
+// The next stage on the adventure tab: chosen there with its arrows (or set into the profile, which opens any
+// stage), then started with its button.
+void Runner::ChooseStage(data::GameData& profile) {
     const std::string& stage = _config.stages[_stageIndex];
     const auto level = data::DataMgr::GetSceneLevelData(stage);
     if (!level) {
         Fail("no stage " + stage);
         return;
     }
-    // Choosing the stage, as the adventure screen does: the bot's profile has every stage it is asked to play
-    // open (a test profile, not a rule of the game).
-    profile->curSceneLevel = stage;
-    if (profile->scenes)
-        if (auto* item = profile->scenes->Get(stage)) item->isLock = false;
+    AdventureView* view = OpenPanels::Find<AdventureView>();
+    if (!view) {
+        const MainView* menu = MainView::Current();
+        if (menu && !Press(menu->toggles[MainView::Adventure])) Fail("the main menu has no adventure tab");
+        return;
+    }
+    if (_config.throughMenu) {
+        const std::string shown = AdventureView::ShownStage(profile);
+        if (shown != stage) {
+            const bool forward = StageFollows(shown, stage);
+            if (!Press(forward ? view->nextButton : view->preButton))
+                Fail("the adventure tab cannot reach the stage " + stage + " from " + shown +
+                     (forward ? " (it is locked)" : ""));
+            return;
+        }
+    } else {
+        profile.curSceneLevel = stage;
+        if (profile.scenes)
+            if (auto* item = profile.scenes->Get(stage)) item->isLock = false;
+    }
+    BeginBattle(stage, level->int_max, false);
+    _startPressed = Press(view->button);
+}
 
+// An arena battle from the arena tab.
+void Runner::ChooseArena(data::GameData& profile) {
+    if (!profile.isLockPvp) {
+        Fail("the arena is locked: it opens when the stage 构筑防线 is won");
+        return;
+    }
+    BattleView* view = OpenPanels::Find<BattleView>();
+    if (!view) {
+        const MainView* menu = MainView::Current();
+        if (menu && !Press(menu->toggles[MainView::Arena])) Fail("the main menu has no arena tab");
+        return;
+    }
+    _starsBefore = profile.rankStar;
+    const auto level = data::DataMgr::GetSceneLevelData(AdventureView::kArenaStage);
+    BeginBattle(AdventureView::kArenaStage, level ? level->int_max : 0, true);
+    _startPressed = Press(view->button);
+}
+
+void Runner::BeginBattle(const std::string& stage, int waves, bool arena) {
     _current = StageResult{};
     _current.stage = stage;
-    _current.maxWaves = level->int_max;
-    _maxWaves = level->int_max;
+    _current.arena = arena;
+    _current.maxWaves = waves;
+    _maxWaves = waves;
     _stageStart = Now();
     _stageWallStart = std::chrono::steady_clock::now();
     _stageFrameStart = _engine->frameCount();
     _phaseStart = Now();
     _lastCoin = -1;
-    EventLog::Emit("stage", {{"id", stage}});
-    _startPressed = Press(start);
+    if (arena)
+        EventLog::Emit("stage", {{"id", stage}, {"arena", _arenaPlayed + 1}});
+    else
+        EventLog::Emit("stage", {{"id", stage}});
+}
+
+void Runner::NoteEarnings(const data::GameData& profile) {
+    if (_goldAtStart < 0) return;
+    _result.goldEarned = profile.gold - _goldAtStart;
+    _result.cardsEarned = CardCopies(profile) - _cardsAtStart;
+    _result.starsEarned = profile.rankStar - _starsAtStart;
 }
 
 void Runner::CaptureWave() {
@@ -494,10 +565,24 @@ void Runner::FinishStage(StageResult::Outcome outcome) {
     // The last wave's line: a lost wave never reaches its end, a won stage ends before the pause.
     if (outcome != StageResult::Outcome::Error && _printedWave < _wave) PrintWave();
     EventLog::Emit("result", {{"stage", _current.stage}, {"outcome", OutcomeName(outcome)}, {"wave", _current.wave}});
+    if (const GameMgr* mgr = GameMgr::GetMe(); mgr && mgr->GameData) {
+        if (_current.arena) _current.stars = mgr->GameData->rankStar - _starsBefore;
+        NoteEarnings(*mgr->GameData);
+    }
     _result.stages.push_back(_current);
-    ++_stageIndex;
-    // Another stage follows only after a win.
-    if (outcome != StageResult::Outcome::Win || _stageIndex >= _config.stages.size()) {
+    if (_current.arena)
+        ++_arenaPlayed;
+    else
+        ++_stageIndex;
+    // Another battle follows after a win. After a loss the adventure goes no further, but the arena battles
+    // still come when the arena is open (a lost arena battle is part of the ladder).
+    const bool lost = outcome == StageResult::Outcome::Loss;
+    if (lost && !_current.arena) _stageIndex = _config.stages.size();
+    const GameMgr* game = GameMgr::GetMe();
+    const bool arenaOpen = game && game->GameData && game->GameData->isLockPvp;
+    const bool more = _stageIndex < _config.stages.size() || (_arenaPlayed < _config.arenaBattles && arenaOpen);
+    const bool goOn = outcome == StageResult::Outcome::Win || (lost && (_current.arena || arenaOpen));
+    if (!more || !goOn) {
         _phase = Phase::Done;
         return;
     }
@@ -790,7 +875,9 @@ std::string SummaryLine(const PlayResult& result) {
     out << "result " << verdict << " bot " << result.bot << " seed " << result.seed;
     for (const StageResult& s : result.stages)
         out << " | " << s.stage << " " << OutcomeName(s.outcome) << " wave " << s.wave << "/" << s.maxWaves
-            << " coins " << s.coins << " level " << s.level << " cards " << s.cards << " wall " << s.wallLife;
+            << " coins " << s.coins << " level " << s.level << " cards " << s.cards << " wall " << s.wallLife
+            << (s.arena ? " stars " + std::to_string(s.stars) : "");
+    out << " | earned gold " << result.goldEarned << " cards " << result.cardsEarned << " stars " << result.starsEarned;
     out << " | simulated " << Fixed(result.simSeconds, 1) << " s in " << Fixed(result.wallSeconds, 2) << " s ("
         << result.frames << " frames)";
     if (!result.error.empty()) out << " | error: " << result.error;
@@ -816,10 +903,13 @@ std::string SummaryJson(const PlayResult& result) {
         out << (i ? "," : "") << "{\"stage\":" << quote(s.stage) << ",\"outcome\":" << quote(OutcomeName(s.outcome))
             << ",\"wave\":" << s.wave << ",\"waves\":" << s.maxWaves << ",\"coins\":" << s.coins
             << ",\"level\":" << s.level << ",\"cards\":" << s.cards << ",\"wall\":" << s.wallLife
+            << ",\"arena\":" << (s.arena ? "true" : "false") << ",\"stars\":" << s.stars
             << ",\"simSeconds\":" << Fixed(s.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(s.wallSeconds, 3)
             << ",\"frames\":" << s.frames << "}";
     }
-    out << "],\"simSeconds\":" << Fixed(result.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(result.wallSeconds, 3)
+    out << "],\"earned\":{\"gold\":" << result.goldEarned << ",\"cards\":" << result.cardsEarned
+        << ",\"stars\":" << result.starsEarned << "}";
+    out << ",\"simSeconds\":" << Fixed(result.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(result.wallSeconds, 3)
         << ",\"frames\":" << result.frames;
     if (!result.error.empty()) out << ",\"error\":" << quote(result.error);
     out << "}";

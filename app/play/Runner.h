@@ -1,8 +1,9 @@
 #pragma once
-// The auto-play runner: boots the game, starts a stage from the main screen
-// and lets a bot play it through the game's own buttons until the result
-// panel opens, headless (fixed 1/60 s frames, as fast as the machine allows)
-// or in the window (optionally faster).
+// The auto-play runner: boots the game, starts a stage from the main menu's
+// adventure tab (or an arena battle from its arena tab) and lets a bot play
+// it through the game's own buttons until the result panel opens, headless
+// (fixed 1/60 s frames, as fast as the machine allows) or in the window
+// (optionally faster).
 //
 // Each frame the runner looks at the screen the way a player does: a dialogue
 // or tutorial page is tapped away, the continue box and the board level-up
@@ -20,6 +21,11 @@ namespace game::play {
 struct PlayConfig {
     // The stages in the order they are played; the profile is carried from one to the next.
     std::vector<std::string> stages{"sl_1"};
+    // Stages are chosen on the adventure tab (its arrows, then its start button) instead of being set
+    // into the profile directly (which opens any stage asked for).
+    bool throughMenu = false;
+    // Arena battles played from the arena tab after the stages.
+    int arenaBattles = 0;
     int seed = 1;
     std::string bot = "greedy";
     bool headless = true;
@@ -49,18 +55,24 @@ struct StageResult {
     int level = 0;
     int cards = 0;
     int wallLife = 0;
+    bool arena = false;  // an arena battle (its loss is part of the ladder, not a failed run)
+    int stars = 0;       // arena: rank stars won (negative: lost)
     double simSeconds = 0;   // simulated seconds from the start button to the result
     double wallSeconds = 0;  // real seconds of the same
     long frames = 0;
 };
 
 struct PlayResult {
-    // 0 every stage won (or the run stopped as asked), 3 a stage lost, 1 an error.
+    // 0 every stage won (or the run stopped as asked), 3 an adventure stage lost, 1 an error.
     int exitCode = 1;
     std::string error;
     std::string bot;
     int seed = 0;
     std::vector<StageResult> stages;
+    // What the profile gained over the run: gold, card copies and arena rank stars.
+    int goldEarned = 0;
+    int cardsEarned = 0;
+    int starsEarned = 0;
     double simSeconds = 0;
     double wallSeconds = 0;
     long frames = 0;

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# A scripted session in the real window, under a virtual X server, driven by real X input from outside the game:
-# from the main menu into the first stage, buy a card in the shop, start the wave, wait for the next pause
-# between waves, then end the battle and reach the result panel. Pictures of the shop, the battle, the pause and
-# the result panel are taken when this script asks for them (SIGUSR1) and must be more than a blank screen.
+# A scripted session in the real window, under a virtual X server, driven by real X input from outside the game.
+# The profile has won the second stage ("构筑防线", played headless by the bot first), so the arena is open and
+# that stage's clearance chest waits. In the window: the main menu's adventure tab walks back to the first
+# stage and starts it, buys a card in the shop, starts the wave, waits for the next pause between waves, ends
+# the battle and reaches the result panel; back on the menu the gold shown has grown; the adventure walks on
+# to the second stage and its chest is claimed (the gold grows again); the arena tab starts an arena battle,
+# one wave is played, the battle is ended and the menu comes back on the arena tab. Pictures of every screen
+# are taken when this script asks for them (SIGUSR1) and must be more than a blank screen.
 #
 # The game tells the script where it is through its event log (--event-log): scenes on screen, state changes of the
 # game machine ("None" is the pause between waves), cards added, panels opened and closed.
 #
 # Usage: window_session.sh WALLKEEPER [OUTDIR]     (pictures and logs go to OUTDIR/window-session)
+# WK_SESSION_SIZE=WxH sets the window (default 540x960; the screen is 720x1280).
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -18,18 +23,25 @@ command -v xdotool >/dev/null 2>&1 || { echo "xdotool not installed: skipped"; e
 
 # ---- where the buttons are ----------------------------------------------------------------------------------------
 # The game lists the buttons it shows on SIGUSR2 (name, label, window pixel); they are found by these patterns.
-start_stage='"text":"开始战斗"'  # main menu
+start_stage='"text":"开始战斗"'  # main menu, adventure tab
+stage_pre='"name":"Pre"'        # adventure tab: the previous stage
+stage_next='"name":"Next"'      # adventure tab: the next stage (also the bottom bar's "开始", never on screen together)
+clear_chest='"name":"Chest1"'   # adventure tab: the clearance chest
+arena_tab='"name":"ArenaTab"'   # main menu
+start_arena='"text":"开始对战"'  # arena tab
+gold_label='"name":"Gold"'      # main menu: the gold shown
+reward_ok='"text":"确定"'       # reward panel
+result_go_on='"text":"继续"'    # result panel
 buy_offer='"name":"Buy"'        # shop: an offer's buy button (the leftmost is taken)
 next_wave='"name":"Next"'       # bottom bar: "开始"
-box_cancel='"name":"Cancel"'    # the continue question when the wall falls: "取消"
 give_up='"text":"放弃"'         # pause menu
-# The bottom bar's pause button (its menu gives up the battle). Without one, the result panel is reached by letting
-# the wall fall (six to eight waves with the opening cards).
+# The bottom bar's pause button: its menu gives up the battle.
 pause_button='"name":"Pause"'
 shop_button='"name":"Shop"'     # bottom bar: "商店" opens or closes the shop
 
-win_w=540
-win_h=960
+size="${WK_SESSION_SIZE:-540x960}"
+win_w="${size%x*}"
+win_h="${size#*x}"
 seed="${WK_SESSION_SEED:-5}"
 
 rm -rf "$out"
@@ -68,6 +80,11 @@ fail() {
     tail -n 10 "$events" >&2 || true
     exit 1
 }
+
+# ---- the profile -------------------------------------------------------------------------------------------------
+# The bot wins the second stage headless (seed 1 wins it): the arena opens and the stage's chests are earned.
+"$binary" play --stage sl_2 --seed 1 --bot greedy --headless --data-dir "$out/data" >"$out/prepare.log" 2>&1 ||
+    fail "the bot did not win the stage that opens the arena (see $out/prepare.log)"
 
 # ---- the virtual screen -------------------------------------------------------------------------------------------
 # -displayfd picks a free display and writes its number; -terminate ends the server once the game has gone.
@@ -163,18 +180,27 @@ shoot() {
     echo "picture $name: $out/$name.png"
 }
 
+# "X Y" of the leftmost button matching the pattern, or nothing, once it shows (waits up to N seconds).
+wait_button() {
+    local pattern="$1" limit="$2" at="" waited=0
+    while :; do
+        at=$(find_button "$pattern" || true)
+        [ -n "$at" ] && break
+        [ "$waited" -ge $((limit * 2)) ] && fail "no button $pattern within ${limit}s; the screen shows: $(buttons | tr '\n' ' ')"
+        sleep 0.5
+        waited=$((waited + 1))
+    done
+}
+
+# The gold the main menu shows.
+gold_shown() { buttons | grep -F -- "$gold_label" | sed -E 's/.*"text":"(-?[0-9]+)".*/\1/' | head -n 1 || true; }
+
 pause_state='"machine":"Game","state":"None"'
 panel_open() { echo "\"k\":\"panel\",\"name\":\"$1\",\"open\":true"; }
-
-# ---- 1. main menu -> the stage ------------------------------------------------------------------------------------
+panel_closed() { echo "\"k\":\"panel\",\"name\":\"$1\",\"open\":false"; }
 # Every scene opens behind the loading curtain; the game names it in the event log once the curtain has lifted.
 scene_shown() { echo "\"k\":\"scene\",\"name\":\"$1\""; }
-wait_more "$(scene_shown Main)" 0 60 "the main menu"
-click "$start_stage"
-wait_more "$(scene_shown Fight)" 0 60 "the battle"
-wait_more "$pause_state" 0 30 "the battle's first pause"
 
-# A fresh profile sees the stage's opening dialogue, then the six tutorial pages: tap through them.
 is_open() {
     local last
     last=$(grep -F -- "\"k\":\"panel\",\"name\":\"$1\"," "$events" | tail -n 1)
@@ -186,20 +212,59 @@ tap_away() {
     while is_open "$1"; do
         alive
         [ "$taps" -ge 60 ] && fail "the $1 panel did not close"
-        xdotool mousemove --window "$wid" 270 700
+        xdotool mousemove --window "$wid" $((win_w / 2)) $((win_h * 7 / 10))
         sleep 0.1
         xdotool click 1
         sleep 0.4
         taps=$((taps + 1))
     done
 }
-tap_away Guide
-for page in 1 2 3 4 5 6; do
+
+# Ends the battle from the pause menu (the bottom bar's pause button, then "放弃") and waits for the result panel.
+end_battle() {
+    local wins
+    wins=$(count "$(panel_open Win)")
+    local menus
+    menus=$(count "$(panel_open Continue)")
+    click "$pause_button"
+    wait_more "$(panel_open Continue)" "$menus" 15 "the pause menu"
+    sleep 1  # its opening animation
+    click "$give_up"
+    wait_more "$(panel_open Win)" "$wins" 20 "the result panel"
+    sleep 1.5  # its opening animation
+}
+
+# From the result panel back to the main menu: its continue, then the curtain lifts.
+back_to_menu() {
+    local what="$1" menus
+    menus=$(count "$(scene_shown Main)")
+    click "$result_go_on"
+    wait_more "$(scene_shown Main)" "$menus" 60 "the main menu"
+    wait_button "$what" 30
+}
+
+# ---- 1. main menu -> the first stage ------------------------------------------------------------------------------
+# The menu opens behind the loading curtain on the adventure tab, at the stage after the one won: walk back.
+wait_more "$(scene_shown Main)" 0 60 "the main menu"
+wait_button "$start_stage" 30
+shoot menu
+gold_before=$(gold_shown)
+echo "gold shown: $gold_before"
+for _ in 1 2; do
+    click "$stage_pre"
     sleep 0.5
-    tap_away "Guide$page"
 done
+[ -z "$(find_button "$stage_pre")" ] || fail "the adventure did not reach its first stage"
+shoot adventure
+click "$start_stage"
+wait_more "$(scene_shown Fight)" 0 60 "the battle"
+wait_more "$pause_state" 0 30 "the battle's first pause"
+sleep 1  # the stage's banner settles
+
+# The first stage's opening dialogue: tap through it (the tutorial pages were seen when the profile was made).
+tap_away Guide
+for page in 1 2 3 4 5 6; do tap_away "Guide$page"; done
 sleep 0.5
-# The tutorial closed the panels: open the shop again.
 [ -n "$(find_button "$buy_offer")" ] || click "$shop_button"
 sleep 0.5
 shoot shop
@@ -225,40 +290,57 @@ echo "reached the pause after the wave"
 sleep 1
 shoot pause
 
-# ---- 4. the result panel --------------------------------------------------------------------------------------------
-if [ -n "$(find_button "$pause_button")" ]; then
-    echo "ending the battle from the pause menu"
-    click "$pause_button"
-    wait_more "$(panel_open Continue)" 0 15 "the pause menu"
-    sleep 1  # its opening animation
-    click "$give_up"
-else
-    echo "no pause button: playing on until the wall falls"
-    # Without a pause button: start wave after wave until the wall falls (or the stage is won).
-    for _ in $(seq 1 14); do
-        [ "$(count "$(panel_open MessageBox2)")" -gt 0 ] || [ "$(count "$(panel_open Win)")" -gt 0 ] && break
-        pauses=$(count "$pause_state")
-        click "$next_wave"
-        waited=0
-        while [ "$(count "$pause_state")" -le "$pauses" ]; do
-            alive
-            [ "$(count "$(panel_open MessageBox2)")" -gt 0 ] || [ "$(count "$(panel_open Win)")" -gt 0 ] && break
-            [ "$waited" -ge 1200 ] && fail "a wave did not end within 120s"
-            sleep 0.1
-            waited=$((waited + 1))
-        done
-        sleep 1
-    done
-    if [ "$(count "$(panel_open MessageBox2)")" -gt 0 ] && [ "$(count "$(panel_open Win)")" -eq 0 ]; then
-        sleep 1  # the question's opening animation
-        click "$box_cancel"
-    fi
-fi
-wait_more "$(panel_open Win)" 0 20 "the result panel"
-sleep 1.5  # its opening animation
+# ---- 4. the result panel and back to the menu -----------------------------------------------------------------------
+end_battle
 shoot result
+back_to_menu "$start_stage"
+shoot menu_after_battle
+gold_after=$(gold_shown)
+echo "gold shown after the battle: $gold_after"
+[ "$gold_after" -gt "$gold_before" ] || fail "the gold shown did not grow after the battle ($gold_before -> $gold_after)"
 
-# ---- 5. close the window --------------------------------------------------------------------------------------------
+# ---- 5. the clearance chest of the stage won ------------------------------------------------------------------------
+click "$stage_next"
+sleep 0.5
+shoot chest_waiting
+rewards=$(count "$(panel_open Reward)")
+click "$clear_chest"
+wait_more "$(panel_open Reward)" "$rewards" 15 "the reward panel"
+sleep 1  # its opening animation
+shoot chest_reward
+click "$reward_ok"
+wait_more "$(panel_closed Reward)" "$(count "$(panel_closed Reward)")" 15 "the reward panel to close"
+sleep 0.5
+gold_chest=$(gold_shown)
+echo "gold shown after the chest: $gold_chest"
+[ "$gold_chest" -gt "$gold_after" ] || fail "the chest's gold is not shown ($gold_after -> $gold_chest)"
+shoot chest_claimed
+
+# ---- 6. an arena battle -------------------------------------------------------------------------------------------
+click "$arena_tab"
+wait_button "$start_arena" 10
+sleep 0.5
+shoot arena
+pauses=$(count "$pause_state")
+fights=$(count "$(scene_shown Fight)")
+click "$start_arena"
+wait_more "$(scene_shown Fight)" "$fights" 60 "the arena battle"
+wait_more "$pause_state" "$pauses" 30 "the arena battle's first pause"
+sleep 1
+pauses=$(count "$pause_state")
+attacks=$(count '"machine":"Game","state":"CommonAtt"')
+click "$next_wave"
+wait_more '"machine":"Game","state":"CommonAtt"' "$attacks" 60 "the arena wave's attacks"
+sleep 0.5
+shoot arena_battle
+wait_more "$pause_state" "$pauses" 120 "the pause after the arena wave"
+sleep 1
+end_battle
+shoot arena_result
+back_to_menu "$start_arena"
+shoot arena_after
+
+# ---- 7. close the window --------------------------------------------------------------------------------------------
 # SDL turns SIGTERM into a quit request: the game must shut down cleanly.
 kill -TERM "$game_pid"
 status=0
@@ -266,15 +348,20 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with $status after the quit request"
 
-# ---- 6. the pictures ------------------------------------------------------------------------------------------------
-# A blank 540x960 frame compresses to a few kilobytes; boards, cards and text make it far larger.
-for name in shop battle pause result; do
+# ---- 8. the pictures ------------------------------------------------------------------------------------------------
+# A blank frame compresses to a few kilobytes; boards, cards, panels and text make it far larger.
+shots="menu adventure shop battle pause result menu_after_battle chest_waiting chest_reward chest_claimed arena
+       arena_battle arena_result arena_after"
+for name in $shots; do
     size=$(stat -c %s "$out/$name.png")
     echo "$name.png: $size bytes"
     [ "$size" -gt 20000 ] || fail "$name.png looks blank ($size bytes)"
 done
-for pair in "shop battle" "battle pause" "pause result"; do
-    set -- $pair
-    if cmp -s "$out/$1.png" "$out/$2.png"; then fail "$1.png and $2.png are the same picture"; fi
+previous=""
+for name in $shots; do
+    if [ -n "$previous" ] && cmp -s "$out/$previous.png" "$out/$name.png"; then
+        fail "$previous.png and $name.png are the same picture"
+    fi
+    previous="$name"
 done
 echo "window session passed"

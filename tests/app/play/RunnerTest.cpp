@@ -90,6 +90,41 @@ TEST_F(RunnerTest, TheSameSeedGivesTheSameLogByteForByte) {
         EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
+// Choosing the stage on the adventure tab plays the very battle that setting it into the profile plays.
+TEST_F(RunnerTest, TheAdventureTabStartsTheSameBattle) {
+    auto play = [&](bool throughMenu, const char* name) {
+        PlayConfig config;
+        config.stages = {"sl_1"};
+        config.seed = 4;
+        config.throughMenu = throughMenu;
+        config.stopAfterWaves = 2;
+        config.logFile = (_dir / name).string();
+        return Play(config);
+    };
+    const PlayResult direct = play(false, "direct.log");
+    const PlayResult menu = play(true, "menu.log");
+    ASSERT_EQ(direct.exitCode, 0) << SummaryLine(direct);
+    ASSERT_EQ(menu.exitCode, 0) << SummaryLine(menu);
+    EXPECT_EQ(ReadAll(_dir / "direct.log"), ReadAll(_dir / "menu.log"));
+}
+
+// After the stage that opens the arena, an arena battle from the arena tab: its stars are in the summary.
+TEST_F(RunnerTest, AnArenaBattleFollowsTheStageThatOpensTheArena) {
+    PlayConfig config;
+    config.stages = {"sl_2"};  // "构筑防线"; seed 1 wins it
+    config.seed = 1;
+    config.arenaBattles = 1;
+    const PlayResult result = Play(config);
+    ASSERT_NE(result.exitCode, 1) << SummaryLine(result);
+    ASSERT_EQ(result.stages.size(), 2u) << SummaryLine(result);
+    EXPECT_EQ(result.stages[0].outcome, StageResult::Outcome::Win);
+    EXPECT_TRUE(result.stages[1].arena);
+    EXPECT_EQ(result.stages[1].stage, "s2_1");
+    EXPECT_EQ(result.starsEarned, result.stages[1].stars);
+    EXPECT_GT(result.goldEarned, 0);
+    EXPECT_NE(SummaryLine(result).find(" | earned gold "), std::string::npos);
+}
+
 TEST_F(RunnerTest, AWaveThatDoesNotEndInTimeFailsTheRun) {
     PlayConfig config;
     config.stages = {"sl_1"};

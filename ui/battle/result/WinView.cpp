@@ -6,6 +6,7 @@
 #include "data/profile/CurrentProfile.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
+#include "data/profile/PvpBoards.h"
 #include "data/records/ArenaData.h"
 #include "frame/GameMgr.h"
 #include "frame/GameRandom.h"
@@ -138,7 +139,12 @@ void WinView::SetPvpData() {
     Scene* scene = Scene::GetMe();
     GameMgr* mgr = GameMgr::Existing();
     if (!scene || !mgr) return;
-    mgr->SavePvp(GetArena(), std::make_shared<data::PvpData>(scene->pvpData));
+    const int level = GetArena();
+    if (level == 0) return;
+    auto board = std::make_shared<data::PvpData>(scene->pvpData);
+    mgr->SavePvp(level, board);
+    // The board joins the opponents at once, so the next arena battle may meet it without a restart.
+    if (mgr->pvpMap) mgr->pvpMap->Get()[level].push_back(board);
 }
 
 // ---- the panel -------------------------------------------------------------------------------------------------

@@ -1,0 +1,84 @@
+// The main menu: the tab it opens on, the locked arena, the purse labels and their refresh after a reward.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "ui/battle/result/RewardView.h"
+#include "ui/menu/MenuScreenFixture.h"
+#include "ui/menu/adventure/AdventureView.h"
+#include "ui/menu/arena/BattleView.h"
+#include "ui/menu/main/MainView.h"
+
+namespace {
+
+using game::MainView;
+
+class MainViewTest : public wktest::MenuScreenTest {
+protected:
+    MainView* OpenMenu() { return Open<MainView>("Prefabs/Ui/MainView"); }
+    static void Tap(const platform::Ref<platform::Toggle>& tab) { tab->OnPointerClick(platform::PointerEvent{}); }
+};
+
+struct OpeningCase {
+    bool isPvp;
+    bool arenaOpen;
+    MainView::Tab tab;
+};
+
+class MainViewOpeningTest : public MainViewTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(MainViewOpeningTest, OpensOnTheArenaAfterAnArenaBattle) {
+    mgr->isPvp = GetParam().isPvp;
+    profile().isLockPvp = GetParam().arenaOpen;
+    MainView* menu = OpenMenu();
+    EXPECT_EQ(menu->CurrentTab(), GetParam().tab);
+    EXPECT_EQ(IsOpen<game::BattleView>(), GetParam().tab == MainView::Arena);
+    EXPECT_EQ(IsOpen<game::AdventureView>(), GetParam().tab == MainView::Adventure);
+    EXPECT_EQ(menu->arenaIcon->gray, !GetParam().arenaOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, MainViewOpeningTest,
+                         ::testing::Values(OpeningCase{false, false, MainView::Adventure},
+                                           OpeningCase{false, true, MainView::Adventure},
+                                           OpeningCase{true, true, MainView::Arena}));
+
+TEST_F(MainViewTest, TheLockedArenaTabOnlyTips) {
+    MainView* menu = OpenMenu();
+    Tap(menu->toggles[MainView::Arena]);
+    EXPECT_EQ(menu->CurrentTab(), MainView::Adventure);
+    EXPECT_TRUE(IsOpen<game::AdventureView>());
+    EXPECT_TRUE(Shown("TipView"));
+    EXPECT_TRUE(menu->toggles[MainView::Adventure]->isOn());
+}
+
+TEST_F(MainViewTest, ATabWithoutItsTemplateShowsAnEmptyPage) {
+    MainView* menu = OpenMenu();
+    Tap(menu->toggles[MainView::Deck]);
+    EXPECT_EQ(menu->CurrentTab(), MainView::Deck);
+    EXPECT_FALSE(IsOpen<game::AdventureView>());
+    EXPECT_EQ(menu->PanelOf(MainView::Deck), nullptr);
+    ASSERT_TRUE(menu->panels[MainView::Deck]);
+    EXPECT_TRUE(menu->panels[MainView::Deck]->activeSelf());
+    Tap(menu->toggles[MainView::Adventure]);
+    EXPECT_TRUE(IsOpen<game::AdventureView>());
+}
+
+TEST_F(MainViewTest, ARewardRefreshesThePurse) {
+    profile().gold = 120;
+    profile().diamond = 7;
+    MainView* menu = OpenMenu();
+    EXPECT_EQ(menu->goldText->text, "120");
+    EXPECT_EQ(menu->diamondText->text, "7");
+    auto* reward = Open<game::RewardView>("Prefabs/Ui/Reward");
+    reward->Init(game::RewardView::Gold, "金币", "", 80, false, 0, 0);
+    EXPECT_EQ(menu->goldText->text, "200");
+}
+
+TEST_F(MainViewTest, AClaimableChestMarksTheAdventureTab) {
+    (*profile().scenes)["sl_1"].through = 1;
+    MainView* menu = OpenMenu();
+    EXPECT_TRUE(menu->adventureFocus->activeSelf());
+}
+
+}  // namespace
