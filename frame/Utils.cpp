@@ -1,5 +1,6 @@
 #include "frame/Utils.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -28,6 +29,12 @@ const std::string& Utils::RootPath() {
 }
 
 void Utils::SetRootPath(const std::string& path) { RootSlot() = path; }
+
+std::string Utils::Fixed(double value, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    return buffer;
+}
 
 std::string Utils::GetTime(int second) {
     const int minutes = second / 60;

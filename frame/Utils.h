@@ -23,6 +23,9 @@ public:
     // Minutes and seconds: 65 -> "01:05", 600 -> "10:00", 3725 -> "62:05".
     static std::string GetTime(int second);
 
+    // A number with that many digits after the point: Fixed(2.345, 1) -> "2.3", Fixed(99.6, 0) -> "100".
+    static std::string Fixed(double value, int digits);
+
     // The program's class with that full name ("Game.Skill." + type), or nullptr. A failing lookup is
     // logged with "no class <name> in:<path>"; a name that simply does not exist is not.
     static const ClassInfo* GetType(const std::string& path, const std::string& fullname);

@@ -32,7 +32,6 @@ struct CoroutineTask {
 namespace {
 
 // Timers compare with a little slack so that six frames of 1/60 s make 0.1 s.
-constexpr double TimeEpsilon = 1e-6;
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -163,7 +162,7 @@ void CoroutineRunner::Tick(float dt) {
                 break;
             case detail::CoroutineTask::Wait::Seconds:
                 task.remaining -= dt;
-                ready = task.remaining <= TimeEpsilon;
+                ready = task.remaining <= kTimeEpsilon;
                 break;
             case detail::CoroutineTask::Wait::Until:
                 try {

@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// Two times closer than this are the same time (frame times are sums of doubles).
+inline constexpr double kTimeEpsilon = 1e-6;
+
 struct FrameTime {
     std::uint64_t frame = 0;  // frames begun so far (the current frame's number)
     double time = 0;          // engine seconds up to and including the current frame

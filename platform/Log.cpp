@@ -10,14 +10,14 @@ struct LogState {
     LogLevel echoLevel = LogLevel::Info;
     std::deque<std::string> history;
 };
-LogState& State() {
+LogState& Logs() {
     static LogState state;
     return state;
 }
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
-    LogState& s = State();
+    LogState& s = Logs();
     if (s.echo && level >= s.echoLevel) {
         const char* tag = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
@@ -29,20 +29,20 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+void Log::SetEcho(bool echo) { Logs().echo = echo; }
+void Log::SetEchoLevel(LogLevel level) { Logs().echoLevel = level; }
 
 std::vector<std::string> Log::History() {
-    const auto& h = State().history;
+    const auto& h = Logs().history;
     return {h.begin(), h.end()};
 }
 
 bool Log::Contains(std::string_view fragment) {
-    for (const auto& line : State().history)
+    for (const auto& line : Logs().history)
         if (line.find(fragment) != std::string::npos) return true;
     return false;
 }
 
-void Log::ClearHistory() { State().history.clear(); }
+void Log::ClearHistory() { Logs().history.clear(); }
 
 }  // namespace platform

@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 // Timers compare with a little slack so that six frames of 1/60 s make 0.1 s.
-constexpr double TimeEpsilon = 1e-6;
 
 }  // namespace
 
@@ -123,7 +122,7 @@ void Scheduler::Tick(float dt) {
             Remove(*e);
             continue;
         }
-        if (e->since < frame && e->due <= now + TimeEpsilon) due.push_back(e.get());
+        if (e->since < frame && e->due <= now + kTimeEpsilon) due.push_back(e.get());
     }
     std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
@@ -139,7 +138,7 @@ void Scheduler::Tick(float dt) {
         std::shared_ptr<std::function<void()>> fn = e->fn;
         if (e->repeat) {
             double next = e->due + e->interval;
-            if (next <= now + TimeEpsilon) next = now + e->interval;  // behind: drop the missed calls
+            if (next <= now + kTimeEpsilon) next = now + e->interval;  // behind: drop the missed calls
             e->due = next;
         } else {
             Remove(*e);  // before the call, so the call may schedule its own key again

@@ -23,7 +23,6 @@ struct TweenTrack {
 namespace {
 
 // Timers compare with a little slack so that six frames of 1/60 s make 0.1 s.
-constexpr double TimeEpsilon = 1e-6;
 // A sequence shorter than a frame that loops without end plays at most this many passes per tick.
 constexpr int MaxPassesPerAdvance = 1000;
 
@@ -412,7 +411,7 @@ void TweenManager::Tick(float dt) {
 }
 
 bool TweenManager::Advance(Item& item, double time, const Item& root) {
-    if (time + TimeEpsilon < item.delay) return false;  // still waiting
+    if (time + kTimeEpsilon < item.delay) return false;  // still waiting
     const double local = std::max(0.0, time - item.delay);
     return item.isSequence ? AdvanceSequence(item, local, root) : AdvanceTween(item, local, root);
 }
@@ -433,7 +432,7 @@ bool TweenManager::AdvanceTween(Item& item, double local, const Item& root) {
     if (item.duration <= 0) {
         progress = endless ? 1.0f : endProgress;
         done = !endless;
-    } else if (!endless && local + TimeEpsilon >= item.duration * loops) {
+    } else if (!endless && local + kTimeEpsilon >= item.duration * loops) {
         progress = endProgress;
         done = true;
     } else {
@@ -471,13 +470,13 @@ bool TweenManager::AdvanceSequence(Item& item, double local, const Item& root) {
     bool done;
     long long pass;
     double passTime;
-    if (length <= TimeEpsilon) {
+    if (length <= kTimeEpsilon) {
         // Nothing takes time: one pass plays everything at once, whatever the loops.
         done = true;
         pass = item.playedPass;
         passTime = length;
     } else {
-        done = !endless && local + TimeEpsilon >= length * static_cast<double>(loops);
+        done = !endless && local + kTimeEpsilon >= length * static_cast<double>(loops);
         pass = done ? loops - 1 : static_cast<long long>(std::floor(local / length));
         passTime = done ? length : local - static_cast<double>(pass) * length;
         if (pass - item.playedPass > MaxPassesPerAdvance) item.playedPass = pass - MaxPassesPerAdvance;
@@ -502,7 +501,7 @@ bool TweenManager::AdvanceSequence(Item& item, double local, const Item& root) {
 
 void TweenManager::PlaySteps(Item& sequence, double time, const Item& root) {
     for (Step& step : sequence.steps) {
-        if (step.at > time + TimeEpsilon) break;  // sorted by start: the rest start later
+        if (step.at > time + kTimeEpsilon) break;  // sorted by start: the rest start later
         if (step.item) {
             Item& child = *step.item;
             if (child.finished) continue;

@@ -1,4 +1,5 @@
 #include "app/play/Balance.h"
+#include "frame/Utils.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -127,12 +128,6 @@ std::vector<std::vector<RunNumbers>> RunForked(const BalanceConfig& config, cons
     return out;
 }
 
-std::string Fixed(double value, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    return buffer;
-}
-
 }  // namespace
 
 double Median(std::vector<double> values) {
@@ -203,9 +198,9 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows, const BalanceConfi
     out << "| stage | runs | win rate | median wave reached | median run time (simulated) | median run time (real) | errors |\n";
     out << "|---|---|---|---|---|---|---|\n";
     for (const BalanceRow& r : rows)
-        out << "| " << r.stage << " | " << r.runs << " | " << Fixed(100 * r.winRate, 0) << "% | "
-            << Fixed(r.medianWave, 1) << " | " << Fixed(r.medianSimSeconds, 0) << " s | "
-            << Fixed(r.medianWallSeconds, 2) << " s | " << r.errors << " |\n";
+        out << "| " << r.stage << " | " << r.runs << " | " << Utils::Fixed(100 * r.winRate, 0) << "% | "
+            << Utils::Fixed(r.medianWave, 1) << " | " << Utils::Fixed(r.medianSimSeconds, 0) << " s | "
+            << Utils::Fixed(r.medianWallSeconds, 2) << " s | " << r.errors << " |\n";
     return out.str();
 }
 
@@ -216,9 +211,9 @@ std::string BalanceJson(const std::vector<BalanceRow>& rows, const BalanceConfig
     for (size_t i = 0; i < rows.size(); ++i) {
         const BalanceRow& r = rows[i];
         out << (i ? "," : "") << "{\"stage\":\"" << r.stage << "\",\"runs\":" << r.runs << ",\"wins\":" << r.wins
-            << ",\"errors\":" << r.errors << ",\"winRate\":" << Fixed(r.winRate, 4)
-            << ",\"medianWave\":" << Fixed(r.medianWave, 1) << ",\"medianSimSeconds\":" << Fixed(r.medianSimSeconds, 3)
-            << ",\"medianWallSeconds\":" << Fixed(r.medianWallSeconds, 3) << "}";
+            << ",\"errors\":" << r.errors << ",\"winRate\":" << Utils::Fixed(r.winRate, 4)
+            << ",\"medianWave\":" << Utils::Fixed(r.medianWave, 1) << ",\"medianSimSeconds\":" << Utils::Fixed(r.medianSimSeconds, 3)
+            << ",\"medianWallSeconds\":" << Utils::Fixed(r.medianWallSeconds, 3) << "}";
     }
     out << "]}";
     return out.str();

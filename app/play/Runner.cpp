@@ -175,12 +175,6 @@ const char* OutcomeName(StageResult::Outcome outcome) {
     return "error";
 }
 
-std::string Fixed(double value, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    return buffer;
-}
-
 // One run: the engine, the bot and what the runner has seen so far.
 class Runner {
 public:
@@ -429,7 +423,7 @@ void Runner::Observe() {
     }
     // The boot and the menu have their own bound: a stage that never starts is an error too.
     if ((_phase == Phase::Boot || _phase == Phase::Menu) && Now() - _phaseStart > _config.waveSeconds)
-        Fail("the stage did not start within " + Fixed(_config.waveSeconds, 0) + " simulated seconds");
+        Fail("the stage did not start within " + Utils::Fixed(_config.waveSeconds, 0) + " simulated seconds");
 }
 
 void Runner::OnMenu() {
@@ -605,7 +599,7 @@ void Runner::OnBattle() {
         // its reward panel first).
         if (++_resultFrames < ResultDelay) return;
         if (Now() - _phaseStart > _config.waveSeconds) {
-            Fail("the result panel did not lead back to the main screen within " + Fixed(_config.waveSeconds, 0) +
+            Fail("the result panel did not lead back to the main screen within " + Utils::Fixed(_config.waveSeconds, 0) +
                  " simulated seconds");
             return;
         }
@@ -621,7 +615,7 @@ void Runner::OnBattle() {
         if (_phase != Phase::Battle) return;
     }
     if (state != "None" && Now() - _phaseStart > _config.waveSeconds) {
-        Fail("wave " + std::to_string(_wave) + " did not end within " + Fixed(_config.waveSeconds, 0) +
+        Fail("wave " + std::to_string(_wave) + " did not end within " + Utils::Fixed(_config.waveSeconds, 0) +
              " simulated seconds (state " + state + "; " + Holdups() + ")");
         return;
     }
@@ -635,7 +629,7 @@ void Runner::OnBattle() {
                           (next && !next->interactable ? ", next is not usable" : "") +
                           (_nextPressed ? ", next was pressed" : "") + "; " + Holdups();
         Fail("the pause before wave " + std::to_string(_wave + 1) + " did not end within " +
-             Fixed(_config.waveSeconds, 0) + " simulated seconds (" + why + ")");
+             Utils::Fixed(_config.waveSeconds, 0) + " simulated seconds (" + why + ")");
         return;
     }
     // The numbers of the battle's last moments before the enemies walk off.
@@ -878,7 +872,7 @@ std::string SummaryLine(const PlayResult& result) {
             << " coins " << s.coins << " level " << s.level << " cards " << s.cards << " wall " << s.wallLife
             << (s.arena ? " stars " + std::to_string(s.stars) : "");
     out << " | earned gold " << result.goldEarned << " cards " << result.cardsEarned << " stars " << result.starsEarned;
-    out << " | simulated " << Fixed(result.simSeconds, 1) << " s in " << Fixed(result.wallSeconds, 2) << " s ("
+    out << " | simulated " << Utils::Fixed(result.simSeconds, 1) << " s in " << Utils::Fixed(result.wallSeconds, 2) << " s ("
         << result.frames << " frames)";
     if (!result.error.empty()) out << " | error: " << result.error;
     return out.str();
@@ -904,12 +898,12 @@ std::string SummaryJson(const PlayResult& result) {
             << ",\"wave\":" << s.wave << ",\"waves\":" << s.maxWaves << ",\"coins\":" << s.coins
             << ",\"level\":" << s.level << ",\"cards\":" << s.cards << ",\"wall\":" << s.wallLife
             << ",\"arena\":" << (s.arena ? "true" : "false") << ",\"stars\":" << s.stars
-            << ",\"simSeconds\":" << Fixed(s.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(s.wallSeconds, 3)
+            << ",\"simSeconds\":" << Utils::Fixed(s.simSeconds, 3) << ",\"wallSeconds\":" << Utils::Fixed(s.wallSeconds, 3)
             << ",\"frames\":" << s.frames << "}";
     }
     out << "],\"earned\":{\"gold\":" << result.goldEarned << ",\"cards\":" << result.cardsEarned
         << ",\"stars\":" << result.starsEarned << "}";
-    out << ",\"simSeconds\":" << Fixed(result.simSeconds, 3) << ",\"wallSeconds\":" << Fixed(result.wallSeconds, 3)
+    out << ",\"simSeconds\":" << Utils::Fixed(result.simSeconds, 3) << ",\"wallSeconds\":" << Utils::Fixed(result.wallSeconds, 3)
         << ",\"frames\":" << result.frames;
     if (!result.error.empty()) out << ",\"error\":" << quote(result.error);
     out << "}";

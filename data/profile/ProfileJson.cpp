@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json Text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json JsonText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
 template <class V, class Fn>
 Json Map(const std::optional<OrderedMap<std::string, V>>& map, Fn value) {
@@ -152,7 +152,7 @@ Json ToJsonTree(const GameData& d) {
         return Json{{"isLock", s.isLock}, {"through", s.through}, {"perfect", s.perfect},
                     {"level", s.level},   {"count", s.count}};
     };
-    auto mall = [](const MallItemData& m) { return Json{{"count", m.count}, {"date", Text(m.date)}}; };
+    auto mall = [](const MallItemData& m) { return Json{{"count", m.count}, {"date", JsonText(m.date)}}; };
     auto guide = [](const SceneGuideData& g) { return Json{{"start", g.start}, {"win", g.win}}; };
     auto same = [](const auto& v) { return Json(v); };
 
@@ -160,7 +160,7 @@ Json ToJsonTree(const GameData& d) {
     out["gold"] = d.gold;
     out["diamond"] = d.diamond;
     out["testPvpReward"] = d.testPvpReward;
-    out["date"] = Text(d.date);
+    out["date"] = JsonText(d.date);
     out["cards"] = Map(d.cards, card);
     out["scenes"] = Map(d.scenes, scene);
     out["malls"] = Map(d.malls, mall);

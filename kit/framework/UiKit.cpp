@@ -99,4 +99,15 @@ GameObject* FindDeep(GameObject& object, const std::string& name) {
     return nullptr;
 }
 
+void SetLabel(const platform::Ref<platform::Text>& label, const std::string& text) {
+    if (platform::Text* t = label.Get()) t->text = text;
+}
+
+void SetLabel(const platform::Ref<platform::Text>& label, const std::string& text, platform::Color color) {
+    if (platform::Text* t = label.Get()) {
+        t->text = text;
+        t->color = color;
+    }
+}
+
 }  // namespace game

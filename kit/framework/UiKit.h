@@ -55,6 +55,10 @@ std::shared_ptr<const platform::AnimatorController> OpenController();
 // Adds an animator with OpenController() to `object` and plays "open" forwards.
 platform::Animator* AddOpenAnimation(platform::GameObject& object);
 
+// Sets a label's text, and its colour when one is given; nothing happens when the label is gone.
+void SetLabel(const platform::Ref<platform::Text>& label, const std::string& text);
+void SetLabel(const platform::Ref<platform::Text>& label, const std::string& text, platform::Color color);
+
 // The first text label on `object` or below it (inactive ones too).
 platform::Text* FirstText(platform::GameObject& object);
 // The first descendant named `name`, depth first in child order; `object` itself is not tested.

@@ -24,7 +24,7 @@ namespace game {
 using platform::GameObject;
 
 namespace {
-data::SettingData* Settings() {
+data::SettingData* EditableSettings() {
     GameMgr* mgr = GameMgr::Existing();
     return mgr && mgr->settings ? mgr->settings.get() : nullptr;
 }
@@ -41,38 +41,38 @@ void SettingsView::OnInit() {
     sound = Part<platform::Slider>(gameObject(), "Sound");
     moveMode = Part<platform::Toggle>(gameObject(), "MoveMode");
     idleMode = Part<platform::Toggle>(gameObject(), "IdleMode");
-    data::SettingData* settings = Settings();
+    data::SettingData* settings = EditableSettings();
     if (!settings) return;
     if (music) {
         music->SetValueWithoutNotify(settings->music);
         music->onValueChanged.AddListener(Life(), [](float v) {
-            if (auto* s = Settings()) s->music = v;
+            if (auto* s = EditableSettings()) s->music = v;
             if (MusicMgr* m = MusicMgr::GetMe(); m && m->audioSource) m->audioSource->SetVolume(v);
         });
     }
     if (sound) {
         sound->SetValueWithoutNotify(settings->sound);
         sound->onValueChanged.AddListener(Life(), [](float v) {
-            if (auto* s = Settings()) s->sound = v;
+            if (auto* s = EditableSettings()) s->sound = v;
             if (MusicMgr* m = MusicMgr::GetMe(); m && m->soundSource) m->soundSource->SetVolume(v);
         });
     }
     if (moveMode) {
         moveMode->SetIsOnWithoutNotify(settings->moveMode);
         moveMode->onValueChanged.AddListener(Life(), [](bool on) {
-            if (auto* s = Settings()) s->moveMode = on;
+            if (auto* s = EditableSettings()) s->moveMode = on;
         });
     }
     if (idleMode) {
         idleMode->SetIsOnWithoutNotify(settings->idleMode);
         idleMode->onValueChanged.AddListener(Life(), [](bool on) {
-            if (auto* s = Settings()) s->idleMode = on;
+            if (auto* s = EditableSettings()) s->idleMode = on;
         });
     }
 }
 
 void SettingsView::OnDestroy() {
-    if (data::SettingData* settings = Settings())
+    if (data::SettingData* settings = EditableSettings())
         data::SaveData::Save(*settings, data::ProfileStore::kSettingsKey);
 }
 

@@ -12,7 +12,6 @@
 namespace game::skill {
 
 namespace {
-constexpr TipType kTipNone = TipType::None;
 }  // namespace
 
 // ---- hooks ------------------------------------------------------------------------
@@ -47,7 +46,7 @@ void BaseSkill::Deal(float& /*value*/) {}
 void BaseSkill::Show() {
     Hero* owner = role.Get();
     if (!RoleLink::Exists(owner)) return;
-    RoleLink::AddTip(*owner, data ? data->string_name : std::string(), kTipNone, 0);
+    RoleLink::AddTip(*owner, data ? data->string_name : std::string(), TipType::None, 0);
     RoleLink::PlayShow(*owner);
 }
 

@@ -16,7 +16,6 @@
 namespace game::skill {
 
 namespace {
-constexpr TipType kTipNone = TipType::None;
 
 // The class's name without its namespace: "Game.Skill.攻击" -> "攻击".
 std::string ShortName(const std::string& fullName) {
@@ -176,7 +175,7 @@ void SkillController::AddShow(int value, TipType type) {
     Hero* owner = role.Get();
     if (!RoleLink::Exists(owner)) return;
     if (const 增益* gain = Get<增益>()) {
-        RoleLink::AddTip(*owner, gain->data ? gain->data->string_name : std::string(), kTipNone, 0);
+        RoleLink::AddTip(*owner, gain->data ? gain->data->string_name : std::string(), TipType::None, 0);
         value += gain->intValue;
     }
     if (value > 0) RoleLink::AddTip(*owner, value, type, 1);

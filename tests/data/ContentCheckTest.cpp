@@ -17,12 +17,6 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& fragment)
     return false;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
 TEST(ContentCheck, ReportsEveryDanglingReferenceWithFileAndRow) {
     TableDir dir;
     dir.Write("Roles", R"({"RoleData": [

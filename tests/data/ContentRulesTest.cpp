@@ -8,12 +8,6 @@
 namespace game::data::test {
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
 size_t Count(const std::vector<std::string>& lines, const std::string& fragment) {
     size_t n = 0;
     for (const auto& l : lines) n += l.find(fragment) != std::string::npos ? 1 : 0;

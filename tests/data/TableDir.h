@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
@@ -18,6 +19,13 @@
 #include "platform/Log.h"
 
 namespace game::data::test {
+
+// Report lines as one text, each ending in a newline (for readable failure messages).
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
 
 class TableDir {
 public:

@@ -22,10 +22,6 @@ using platform::Vec2;
 
 namespace {
 
-void SetText(const platform::Ref<platform::Text>& ref, const std::string& value) {
-    if (platform::Text* t = ref.Get()) t->text = value;
-}
-
 int Coins() {
     const BottomView* bar = BottomView::GetMe();
     return bar ? bar->coin() : 0;
@@ -48,7 +44,7 @@ void ShopItem::Show() {
         if (scene && index >= 0 && index < static_cast<int>(scene->rareBacks.size()))
             back->sprite = scene->rareBacks[static_cast<size_t>(index)];
     }
-    SetText(nameText, _data->string_name);
+    SetLabel(nameText, _data->string_name);
     if (platform::Button* buy = button.Get()) {
         buy->onClick.RemoveAllListeners();
         buy->onClick.AddListener(Life(), [this] { Buy(); });
@@ -58,7 +54,7 @@ void ShopItem::Show() {
 int ShopItem::Refresh() {
     const int cost = _data ? _data->int_cost : 0;
     const OfferPrice price = PriceOffer(cost, WallShopSkills::Discount(), WallShopSkills::Count("免费购买") > 0);
-    SetText(text, price.label);
+    SetLabel(text, price.label);
     return price.price;
 }
 
@@ -206,7 +202,7 @@ bool ShopView::OnFlush() {
 
 void ShopView::Refresh() {
     const bool locked = IsLocked();
-    SetText(flushText, WallShopSkills::Count("免费刷新") > 0 ? std::string(FreeLabel) : std::to_string(FlushPrice()));
+    SetLabel(flushText, WallShopSkills::Count("免费刷新") > 0 ? std::string(FreeLabel) : std::to_string(FlushPrice()));
     for (const auto& ref : items)
         if (ShopItem* item = ref.Get()) {
             item->SetLock(locked);
@@ -214,7 +210,7 @@ void ShopView::Refresh() {
         }
 }
 
-void ShopView::ShowGold(int coin) { SetText(goldText, std::to_string(coin)); }
+void ShopView::ShowGold(int coin) { SetLabel(goldText, std::to_string(coin)); }
 
 bool ShopView::GetHero(const std::string& name) {
     const Scene* scene = Scene::GetMe();

@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-struct Owner : Living {};
+struct CoroutineOwner : Living {};
 
 using Trace = std::vector<std::string>;
 
@@ -42,7 +42,7 @@ int TicksUntil(CoroutineRunner& runner, float dt, Pred done, int limit = 1000) {
 }
 
 TEST(Coroutine, StartRunsToTheFirstWaitThenOneStepPerTick) {
-    Owner owner;
+    CoroutineOwner owner;
     Trace trace;
     CoroutineRunner runner;
     const CoroutineId id = runner.Start(owner.Life(), Frames(&trace, 2));
@@ -76,7 +76,7 @@ TEST(Coroutine, SecondsEndsAtTheFirstTickThatReachesTheTime) {
         {0.5f, 0.0f, -1},      // no time passes: never
     };
     for (const Case& c : cases) {
-        Owner owner;
+        CoroutineOwner owner;
         bool done = false;
         CoroutineRunner runner;
         runner.Start(owner.Life(), WaitSeconds(c.seconds, &done));
@@ -94,7 +94,7 @@ Coroutine WaitUntil(const bool* flag, int* passes) {
 }
 
 TEST(Coroutine, UntilIsTestedOncePerTickStartingWithTheNext) {
-    Owner owner;
+    CoroutineOwner owner;
     bool flag = true;  // already true: still waits for the next tick
     int passes = 0;
     CoroutineRunner runner;
@@ -128,7 +128,7 @@ Coroutine Parent(Trace* trace) {
 }
 
 TEST(Coroutine, NestedSequenceStartsAtOnceAndResumesTheCallerInTheSameTick) {
-    Owner owner;
+    CoroutineOwner owner;
     Trace trace;
     CoroutineRunner runner;
     runner.Start(owner.Life(), Parent(&trace));
@@ -146,8 +146,8 @@ Coroutine Nested(Trace* trace) {
 }
 
 TEST(Coroutine, OwnerDeathDestroysTheSequenceWithoutResumingIt) {
-    auto owner = std::make_unique<Owner>();
-    Owner other;
+    auto owner = std::make_unique<CoroutineOwner>();
+    CoroutineOwner other;
     Trace trace;
     Trace otherTrace;
     CoroutineRunner runner;
@@ -168,7 +168,7 @@ TEST(Coroutine, StartForAGoneOwnerDoesNotRun) {
     CoroutineRunner runner;
     WeakLife gone;
     {
-        Owner owner;
+        CoroutineOwner owner;
         gone = owner.Life();
     }
     EXPECT_FALSE(runner.Start(gone, Frames(&trace, 1)));
@@ -176,8 +176,8 @@ TEST(Coroutine, StartForAGoneOwnerDoesNotRun) {
 }
 
 TEST(Coroutine, StopAndStopAllEndOnlyWhatTheyName) {
-    Owner a;
-    Owner b;
+    CoroutineOwner a;
+    CoroutineOwner b;
     Trace ta1, ta2, tb;
     CoroutineRunner runner;
     const CoroutineId a1 = runner.Start(a.Life(), Frames(&ta1, 10));
@@ -204,7 +204,7 @@ Coroutine StopsItself(CoroutineRunner* runner, CoroutineId* self, Trace* trace) 
 }
 
 TEST(Coroutine, ASequenceThatStopsItselfEndsAtItsNextWait) {
-    Owner owner;
+    CoroutineOwner owner;
     Trace trace;
     CoroutineId id;
     CoroutineRunner runner;
@@ -233,7 +233,7 @@ Coroutine Catches(Trace* trace) {
 
 TEST(Coroutine, AnExceptionEndsThatSequenceOnlyAndIsLogged) {
     Log::ClearHistory();
-    Owner owner;
+    CoroutineOwner owner;
     Trace failing, healthy;
     CoroutineRunner runner;
     const CoroutineId bad = runner.Start(owner.Life(), Throws(&failing));
@@ -247,7 +247,7 @@ TEST(Coroutine, AnExceptionEndsThatSequenceOnlyAndIsLogged) {
 
 TEST(Coroutine, AnExceptionInANestedSequenceReachesTheCaller) {
     Log::ClearHistory();
-    Owner owner;
+    CoroutineOwner owner;
     Trace trace;
     CoroutineRunner runner;
     runner.Start(owner.Life(), Catches(&trace));
@@ -265,7 +265,7 @@ Coroutine Spawner(CoroutineRunner* runner, WeakLife owner, Trace* trace) {
 }
 
 TEST(Coroutine, ASequenceStartedDuringTickRunsAtOnceAndIsResumedFromTheNextTick) {
-    Owner owner;
+    CoroutineOwner owner;
     Trace trace;
     CoroutineRunner runner;
     runner.Start(owner.Life(), Spawner(&runner, owner.Life(), &trace));
@@ -276,7 +276,7 @@ TEST(Coroutine, ASequenceStartedDuringTickRunsAtOnceAndIsResumedFromTheNextTick)
 }
 
 TEST(Coroutine, DestroyingTheRunnerDestroysWhatStillRuns) {
-    Owner owner;
+    CoroutineOwner owner;
     Trace trace;
     {
         CoroutineRunner runner;

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-struct Owner : Living {};
+struct ClockOwner : Living {};
 
 enum class Phase { Update, LateUpdate };
 
@@ -48,7 +48,7 @@ Coroutine OneFrame(long* resumedIn, const FrameTime* now) {
 TEST(FrameClock, EverythingMadeInFrameNRunsFromFrameNPlusOne) {
     for (Phase phase : {Phase::Update, Phase::LateUpdate}) {
         MiniEngine engine;
-        Owner owner;
+        ClockOwner owner;
         long resumedIn = 0;
         long firedIn = 0;
         long tweenDoneIn = 0;
@@ -78,7 +78,7 @@ TEST(FrameClock, EverythingMadeInFrameNRunsFromFrameNPlusOne) {
 
 TEST(FrameClock, ACallbackOfOneServiceStartingAnotherWaitsForTheNextFrame) {
     MiniEngine engine;
-    Owner owner;
+    ClockOwner owner;
     long resumedIn = 0;
     long tweenStartedIn = 0;
     engine.scheduler.Once(owner.Life(), "go", 0.0f, [&] {
@@ -95,7 +95,7 @@ TEST(FrameClock, ACallbackOfOneServiceStartingAnotherWaitsForTheNextFrame) {
 
 TEST(FrameClock, RepeatingCallsFollowTheEngineTime) {
     MiniEngine engine;
-    Owner owner;
+    ClockOwner owner;
     std::vector<long> fired;
     engine.scheduler.Repeat(owner.Life(), "Loop_01", 0.1f, 0.1f,
                             [&] { fired.push_back(static_cast<long>(engine.now.frame)); });

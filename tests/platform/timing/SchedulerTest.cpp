@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-struct Owner : Living {};
+struct SchedulerOwner : Living {};
 
 // The 1-based ticks at which the calls fired.
 using Fired = std::vector<int>;
@@ -32,7 +32,7 @@ TEST(Scheduler, OnceFiresOnceAtTheFirstTickThatReachesItsDelay) {
         {0.05f, 0.5f, 1},  // a long frame still fires it only once
     };
     for (const Case& c : cases) {
-        Owner owner;
+        SchedulerOwner owner;
         Scheduler scheduler;
         Fired fired;
         int tick = 0;
@@ -63,7 +63,7 @@ TEST(Scheduler, RepeatKeepsItsPhaseAndNeverMakesUpMissedCalls) {
         {"interval shorter than a frame", 0.0f, 0.01f, {0.1f, 0.1f, 0.1f}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
-        Owner owner;
+        SchedulerOwner owner;
         Scheduler scheduler;
         Fired fired;
         int tick = 0;
@@ -78,7 +78,7 @@ TEST(Scheduler, RepeatKeepsItsPhaseAndNeverMakesUpMissedCalls) {
 }
 
 TEST(Scheduler, SchedulingAnExistingKeyUpdatesIt) {
-    Owner owner;
+    SchedulerOwner owner;
     Scheduler scheduler;
     std::vector<std::string> calls;
     scheduler.Once(owner.Life(), "CloseEnd", 1.0f, [&] { calls.push_back("first"); });
@@ -96,8 +96,8 @@ TEST(Scheduler, SchedulingAnExistingKeyUpdatesIt) {
 }
 
 TEST(Scheduler, KeysArePerOwner) {
-    Owner a;
-    Owner b;
+    SchedulerOwner a;
+    SchedulerOwner b;
     Scheduler scheduler;
     int fired = 0;
     scheduler.Once(a.Life(), "OnEnd", 0.1f, [&] { ++fired; });
@@ -110,8 +110,8 @@ TEST(Scheduler, KeysArePerOwner) {
 }
 
 TEST(Scheduler, CancelAllRemovesOnlyThatOwner) {
-    Owner a;
-    Owner b;
+    SchedulerOwner a;
+    SchedulerOwner b;
     Scheduler scheduler;
     std::vector<std::string> calls;
     scheduler.Once(a.Life(), "x", 0.1f, [&] { calls.push_back("a.x"); });
@@ -123,7 +123,7 @@ TEST(Scheduler, CancelAllRemovesOnlyThatOwner) {
 }
 
 TEST(Scheduler, RemovalsDuringTickTakeEffectAtOnce) {
-    Owner owner;
+    SchedulerOwner owner;
     Scheduler scheduler;
     std::vector<std::string> calls;
     // Both are due in the same tick; the first cancels the second before its turn.
@@ -139,7 +139,7 @@ TEST(Scheduler, RemovalsDuringTickTakeEffectAtOnce) {
 }
 
 TEST(Scheduler, ACallMayScheduleItsOwnKeyAgain) {
-    Owner owner;
+    SchedulerOwner owner;
     Scheduler scheduler;
     int fired = 0;
     std::function<void()> step = [&] {
@@ -158,7 +158,7 @@ TEST(Scheduler, ACallMayScheduleItsOwnKeyAgain) {
 }
 
 TEST(Scheduler, ARepeatingCallMayCancelItself) {
-    Owner owner;
+    SchedulerOwner owner;
     Scheduler scheduler;
     int fired = 0;
     scheduler.Repeat(owner.Life(), "FreeFocus", 0.1f, 0.1f, [&] {
@@ -169,7 +169,7 @@ TEST(Scheduler, ARepeatingCallMayCancelItself) {
 }
 
 TEST(Scheduler, CallsDueInOneTickFireInDueOrder) {
-    Owner owner;
+    SchedulerOwner owner;
     Scheduler scheduler;
     std::vector<std::string> calls;
     scheduler.Once(owner.Life(), "late", 0.3f, [&] { calls.push_back("late"); });
@@ -181,8 +181,8 @@ TEST(Scheduler, CallsDueInOneTickFireInDueOrder) {
 }
 
 TEST(Scheduler, ADeadOwnersCallsAreDropped) {
-    auto owner = std::make_unique<Owner>();
-    Owner keeper;
+    auto owner = std::make_unique<SchedulerOwner>();
+    SchedulerOwner keeper;
     Scheduler scheduler;
     std::vector<std::string> calls;
     scheduler.Once(owner->Life(), "x", 0.1f, [&] { calls.push_back("x"); });
@@ -195,7 +195,7 @@ TEST(Scheduler, ADeadOwnersCallsAreDropped) {
 
     WeakLife gone;
     {
-        Owner brief;
+        SchedulerOwner brief;
         gone = brief.Life();
     }
     scheduler.Once(gone, "z", 0.1f, [&] { calls.push_back("z"); });
@@ -205,7 +205,7 @@ TEST(Scheduler, ADeadOwnersCallsAreDropped) {
 
 TEST(Scheduler, ACallThatThrowsIsLoggedAndTheClockGoesOn) {
     Log::ClearHistory();
-    Owner owner;
+    SchedulerOwner owner;
     Scheduler scheduler;
     int after = 0;
     scheduler.Repeat(owner.Life(), "bad", 0.1f, 0.1f, [] { throw std::runtime_error("no such panel"); });

@@ -37,10 +37,6 @@ constexpr int FallbackLimit = 6;
 // Cards stand in one row, this far apart, centred on the content.
 constexpr float CardGap = 220;
 
-void SetText(const platform::Ref<platform::Text>& ref, const std::string& value) {
-    if (platform::Text* t = ref.Get()) t->text = value;
-}
-
 }  // namespace
 
 // ---- Lookups --------------------------------------------------------------------------------
@@ -127,7 +123,7 @@ void ArtifactView::ClearItems() {
     _curData = nullptr;
 }
 
-void ArtifactView::ShowGold(int coin) { SetText(goldText, std::to_string(coin)); }
+void ArtifactView::ShowGold(int coin) { SetLabel(goldText, std::to_string(coin)); }
 
 void ArtifactView::Init(int num) {
     if (num > 0) _flushNum = num;
@@ -140,8 +136,8 @@ void ArtifactView::SetEnable() {
     const std::string roll = scene && scene->curScene ? scene->curScene->string_artifact : std::string();
     if (roll.empty()) {
         // No offer this wave: nothing to read and nothing to re-roll.
-        SetText(desName, "");
-        SetText(des, "");
+        SetLabel(desName, "");
+        SetLabel(des, "");
         if (GameObject* shown = buttonObj.Get()) shown->SetActive(false);
         return;
     }
@@ -194,8 +190,8 @@ void ArtifactView::SetEnable() {
     Refresh();
     if (ArtifactItem* first = _curData.Get()) first->SetSelect();
     else {
-        SetText(desName, "");
-        SetText(des, "");
+        SetLabel(desName, "");
+        SetLabel(des, "");
     }
 }
 
@@ -204,9 +200,9 @@ void ArtifactView::Refresh() {
     skill::BaseSkill* free = WallSkill("免费神器");
     if (free && free->intValue > 0) {
         shown = true;
-        SetText(flushText, FreeLabel);
+        SetLabel(flushText, FreeLabel);
     } else {
-        SetText(flushText, std::to_string(FlushPrice()));
+        SetLabel(flushText, std::to_string(FlushPrice()));
     }
     if (WallSkill("神器刷新")) shown = true;
     if (GameObject* button = buttonObj.Get()) button->SetActive(shown);

@@ -68,13 +68,6 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-void SetLabel(const Ref<platform::Text>& label, const std::string& text, Color color = Color::White()) {
-    if (platform::Text* t = label.Get()) {
-        t->text = text;
-        t->color = color;
-    }
-}
-
 Color Compare(int shown, int base) {
     if (shown > base) return Up();
     if (shown < base) return Down();
@@ -246,7 +239,7 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
             }
     // 3. Tags, 4. skills.
     ShowTags(*data);
-    SetLabel(skillText, SkillText(*data));
+    SetLabel(skillText, SkillText(*data), Color::White());
     // 5. Rarity background, picture, name.
     if (platform::Image* back = rareImage.Get())
         if (const Scene* scene = Scene::GetMe(); scene && data->int_rare >= 1 &&
@@ -260,15 +253,15 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
         const int coin = hero->data->GetCoinNoBuff();
         SetLabel(attText, std::to_string(att), Compare(att, data->int_att));
         SetLabel(coinText, std::to_string(coin), Compare(coin, data->int_coin));
-        SetLabel(text, RemovalLabel(data));
+        SetLabel(text, RemovalLabel(data), Color::White());
     } else {
-        SetLabel(attText, std::to_string(data->int_att));
-        SetLabel(coinText, std::to_string(data->int_coin));
+        SetLabel(attText, std::to_string(data->int_att), Color::White());
+        SetLabel(coinText, std::to_string(data->int_coin), Color::White());
     }
     // 7. Card groups, 8. artifacts.
     ShowClassText(data->id);
     const std::string artifacts = ArtifactText(*data);
-    SetLabel(artifactText, artifacts);
+    SetLabel(artifactText, artifacts, Color::White());
     if (platform::Text* label = artifactText.Get())
         if (GameObject* parent = label->gameObject().parentObject()) parent->SetActive(!artifacts.empty());
     // 9. The layout follows the new texts next frame.

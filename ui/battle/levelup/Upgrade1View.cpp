@@ -28,10 +28,6 @@ namespace {
 // The colour of a chance that rises at the next level.
 constexpr platform::Color kRising = platform::Color::Rgb(0x7CE07C);
 
-void SetLabel(const Upgrade1View::Label& label, const std::string& text) {
-    if (platform::Text* t = label.Get()) t->text = text;
-}
-
 // The chance of `rare` in a shop row, 0 when the row or the rarity is missing.
 int Chance(const data::ShopData* shop, int rare) {
     if (!shop || !shop->map_rare) return 0;

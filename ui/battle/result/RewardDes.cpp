@@ -30,10 +30,6 @@ void ShowRow(const RewardDes::Label& label, bool show) {
         if (GameObject* row = t->gameObject().parentObject()) row->SetActive(show);
 }
 
-void SetLabel(const RewardDes::Label& label, const std::string& text) {
-    if (platform::Text* t = label.Get()) t->text = text;
-}
-
 void Show(const Ref<GameObject>& object, bool show) {
     if (GameObject* o = object.Get()) o->SetActive(show);
 }

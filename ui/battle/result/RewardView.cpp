@@ -21,10 +21,6 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-void SetLabel(const Ref<platform::Text>& label, const std::string& text) {
-    if (platform::Text* t = label.Get()) t->text = text;
-}
-
 void SetActive(const Ref<platform::Button>& button, bool active) {
     if (platform::Button* b = button.Get()) b->gameObject().SetActive(active);
 }

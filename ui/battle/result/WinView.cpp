@@ -38,9 +38,6 @@ void SaveProfile() {
     if (GameMgr* mgr = GameMgr::Existing()) mgr->Save();
 }
 
-void SetLabel(const Ref<platform::Text>& label, const std::string& text) {
-    if (platform::Text* t = label.Get()) t->text = text;
-}
 }  // namespace
 
 // ---- the card roll --------------------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-constexpr float kBarWidth = 460;
+constexpr float kStarBarWidth = 460;
 constexpr const char* kArenaStage = "s2_1";
 
 const data::RewardItemData& RewardOf(const data::MallData& config) {
@@ -208,7 +208,7 @@ GameObject* BattleView::BuildTemplate(platform::Transform* parent) {
     MakeText(&badge->transform(), "Text", "竞技场", {200, 60}, {0, 0}, 34, UiPalette::Title());
     MakeRect(&emblem->transform(), "Stars", {520, 460}, {0, 0});
 
-    MakeProgressBar(r, {0, -110}, kBarWidth);
+    MakeProgressBar(r, {0, -110}, kStarBarWidth);
 
     ChestButton::Build(r, "TierChest", "段位奖励", {-150, -250});
     ChestButton::Build(r, "SeasonChest", "赛季奖励", {150, -250});

@@ -16,13 +16,6 @@ namespace game {
 using platform::GameObject;
 
 namespace {
-void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
-    if (platform::Text* t = label.Get()) {
-        t->text = text;
-        t->color = platform::Color::White();
-    }
-}
-
 data::CardProgress ProgressOf(const data::RoleData& role) {
     const data::GameData* profile = data::CurrentProfile();
     return profile ? data::CardProgress::Of(*profile, role.id) : data::CardProgress{};
@@ -47,8 +40,8 @@ void RoleShowerMain::Init(const data::RoleRecord& data, Hero*) {
     if (platform::Image* back = rareImage.Get()) back->color = CardView::RareColor(data->int_rare);
     if (platform::Image* picture = image.Get()) picture->sprite = "Images/Role/" + data->path_image;
     if (platform::Text* name = nameText.Get()) name->text = data->string_name;
-    SetText(attText, std::to_string(data->int_att));
-    SetText(coinText, std::to_string(data->int_coin));
+    SetLabel(attText, std::to_string(data->int_att), platform::Color::White());
+    SetLabel(coinText, std::to_string(data->int_coin), platform::Color::White());
     ShowClassText(data->id);
     if (platform::Text* artifacts = artifactText.Get())
         if (GameObject* line = artifacts->gameObject().parentObject()) line->SetActive(false);

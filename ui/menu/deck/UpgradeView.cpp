@@ -25,16 +25,9 @@ Ref<T> Part(GameObject& root, const char* name) {
     return Ref<T>(object ? object->GetComponent<T>() : nullptr);
 }
 
-void SetLabel(const UpgradeView::Label& label, const std::string& text, platform::Color color = platform::Color::White()) {
-    if (platform::Text* t = label.Get()) {
-        t->text = text;
-        t->color = color;
-    }
-}
-
 // A next-level value, green when it differs from the current one.
 void SetPair(const UpgradeView::Label& now, const UpgradeView::Label& next, int a, int b) {
-    SetLabel(now, std::to_string(a));
+    SetLabel(now, std::to_string(a), platform::Color::White());
     SetLabel(next, std::to_string(b), a != b ? UpgradeView::kChanged : platform::Color::White());
 }
 
@@ -109,11 +102,11 @@ void UpgradeView::Init(const data::RoleRecord& data) {
     const data::GameData* profile = data::CurrentProfile();
     const auto progress = profile ? data::CardProgress::Of(*profile, data->id) : data::CardProgress{};
     const int need = progress.need().value_or(0);
-    SetLabel(text, std::to_string(progress.count()) + "/" + std::to_string(need));
+    SetLabel(text, std::to_string(progress.count()) + "/" + std::to_string(need), platform::Color::White());
     if (platform::Button* b = button.Get())
         if (auto* face = b->gameObject().GetComponent<platform::Image>()) face->gray = progress.count() < need;
-    SetLabel(levelText1, "等级" + std::to_string(progress.level()));
-    SetLabel(levelText2, "等级" + std::to_string(progress.level() + 1));
+    SetLabel(levelText1, "等级" + std::to_string(progress.level()), platform::Color::White());
+    SetLabel(levelText2, "等级" + std::to_string(progress.level() + 1), platform::Color::White());
 
     const data::RoleRecord next = data::DataMgr::GetRoleData(data->id, progress.level() + 1);
     const data::RoleData& after = next ? *next : *data;
@@ -121,8 +114,8 @@ void UpgradeView::Init(const data::RoleRecord& data) {
     SetPair(coinText1, coinText2, data->GetCoin(), after.GetCoin());
     SetPair(costText1, costText2, data->int_cost, after.int_cost);
     const auto [skillsNow, skillsNext] = SkillTexts(*data, after);
-    SetLabel(skillText1, skillsNow);
-    SetLabel(skillText2, skillsNext);
+    SetLabel(skillText1, skillsNow, platform::Color::White());
+    SetLabel(skillText2, skillsNext, platform::Color::White());
     SetLabel(classText, RoleShower::ClassLabel(data->id), UiPalette::PanelEdge());
 }
 

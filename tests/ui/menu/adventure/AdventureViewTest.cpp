@@ -115,12 +115,12 @@ TEST_F(AdventureViewTest, TheBarAndStarsFollowTheProgress) {
     for (size_t i = 0; i < view->stars.size(); ++i) EXPECT_EQ(view->stars[i]->activeSelf(), i < 3) << i;
 }
 
-struct ChestCase {
+struct AdventureChestCase {
     int state;
     bool focus, claimed, closed;
 };
 
-class ChestLookTest : public AdventureViewTest, public ::testing::WithParamInterface<ChestCase> {};
+class ChestLookTest : public AdventureViewTest, public ::testing::WithParamInterface<AdventureChestCase> {};
 
 TEST_P(ChestLookTest, ShowsTheChestsState) {
     Stage("sl_1").through = GetParam().state;
@@ -136,8 +136,8 @@ TEST_P(ChestLookTest, ShowsTheChestsState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ChestLookTest,
-                         ::testing::Values(ChestCase{0, false, false, true}, ChestCase{1, true, false, true},
-                                           ChestCase{2, false, true, false}));
+                         ::testing::Values(AdventureChestCase{0, false, false, true}, AdventureChestCase{1, true, false, true},
+                                           AdventureChestCase{2, false, true, false}));
 
 TEST_F(AdventureViewTest, AChestNotEarnedIsDescribed) {
     AdventureView* view = OpenAdventure();

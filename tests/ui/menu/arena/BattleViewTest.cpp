@@ -91,13 +91,13 @@ TEST_F(BattleViewTest, AnEarnedTierRewardFillsTheBarAndIsClaimedOnce) {
     EXPECT_TRUE(Saved());
 }
 
-struct SeasonCase {
+struct BattleSeasonCase {
     int oldStar;
     int seasonReward;
     bool granted;
 };
 
-class SeasonChestTest : public BattleViewTest, public ::testing::WithParamInterface<SeasonCase> {};
+class SeasonChestTest : public BattleViewTest, public ::testing::WithParamInterface<BattleSeasonCase> {};
 
 TEST_P(SeasonChestTest, GrantsOnlyAClaimableSeasonOfThreeStarsOrMore) {
     profile().oldStar = GetParam().oldStar;
@@ -113,8 +113,8 @@ TEST_P(SeasonChestTest, GrantsOnlyAClaimableSeasonOfThreeStarsOrMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, SeasonChestTest,
-                         ::testing::Values(SeasonCase{2, 1, false}, SeasonCase{3, 1, true}, SeasonCase{4, 1, true},
-                                           SeasonCase{4, 0, false}));
+                         ::testing::Values(BattleSeasonCase{2, 1, false}, BattleSeasonCase{3, 1, true}, BattleSeasonCase{4, 1, true},
+                                           BattleSeasonCase{4, 0, false}));
 
 TEST_F(BattleViewTest, ASeasonResetMovesTheStarsAndClosesTheTierChests) {
     profile().rankStar = 5;
