@@ -121,20 +121,23 @@ if wants kills; then
     # How long one save takes, so the kills land all over it.
     t0=$(date +%s%N); run_new; t1=$(date +%s%N)
     span_us=$(( (t1 - t0) / 1000 ))
-    lost=0 during=0 after=0
+    lost=0 during=0 after=0 inside=0
     for i in $(seq 1 "$kills"); do
+      rm -f "$data/Save.part"  # what an earlier kill left; the start of the game would remove it
       run_new & pid=$!
-      sleep "$(awk -v s="$span_us" -v r="$RANDOM" 'BEGIN { printf "%.6f", (r / 32767.0) * s * 1.1 / 1e6 }')"
+      # The save comes last, after the tables are read: the kills aim at the last quarter of the run.
+      sleep "$(awk -v s="$span_us" -v r="$RANDOM" 'BEGIN { printf "%.6f", (0.75 + 0.3 * r / 32767.0) * s / 1e6 }')"
       if kill -9 "$pid" 2> /dev/null; then during=$(( during + 1 )); else after=$(( after + 1 )); fi
       wait "$pid" 2> /dev/null
+      [ -e "$data/Save.part" ] && inside=$(( inside + 1 ))  # killed while the new save was being written
       "$bin" --assets "$root/assets" profile show --data-dir "$data" > /dev/null 2>&1 || lost=$(( lost + 1 ))
     done
     parts=$(find "$data" -name '*.part' | wc -l)
     # The next start removes what the kills left.
     "$bin" --assets "$root/assets" play --headless --stop-after 0 --data-dir "$data" > /dev/null 2>&1
     left=$(find "$data" -name '*.part' | wc -l)
-    echo "soak kills: $kills kills of a ${span_us} us save ($during while running, $after after it ended)," \
-         "$lost saves lost or damaged, $parts .part files left, $left after the next start"
+    echo "soak kills: $kills kills of a ${span_us} us run ($during while running, $inside of them inside the save," \
+         "$after after it ended), $lost saves lost or damaged, $parts .part files left, $left after the next start"
     [ "$lost" -eq 0 ] && [ "$left" -eq 0 ] || status=1
   fi
 fi

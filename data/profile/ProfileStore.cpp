@@ -24,11 +24,14 @@ void ProfileStore::Load(std::shared_ptr<GameData>& profile, std::shared_ptr<Sett
 
 namespace profile_store_detail {
 
-// The object of `key`; a file that is there but does not load goes to DamagedSaves first.
+// The object of `key`; a file that is there but gives none (it fails to load, or holds an empty
+// stream) goes to DamagedSaves first.
 template <class T>
 std::shared_ptr<T> LoadOrSetAside(const std::string& key, const std::string& what) {
     SaveData::Result<T> result = SaveData::TryLoad<T>(key);
     if (result.status == SaveData::Status::Failed) DamagedSaves::Handle(key, what, result.unreadable, result.error);
+    if (result.status == SaveData::Status::Empty)
+        DamagedSaves::Handle(key, what, false, SaveData::PathOf(key) + " holds no object");
     return result.object;
 }
 
