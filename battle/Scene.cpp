@@ -28,6 +28,7 @@
 #include "frame/Utils.h"
 #include "platform/Coroutine.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -156,7 +157,7 @@ void Scene::AddLevel() {
     const int level = current->RaiseLevel();
     const RoleMgr* mgr = Roles();
     Wall* wall = mgr ? mgr->wall.Get() : nullptr;
-    if (auto map = data::DataMgr::GetMapData(level); map && wall && wall->data) wall->data->attackExtra += map->hp;
+    if (auto map = data::DataMgr::GetMapData(level); map && wall && wall->data) wall->data->attackExtra = platform::SaturatingAdd(wall->data->attackExtra, map->hp);
     if (Scene* scene = GetMe()) scene->ShowHp();
 }
 
@@ -271,7 +272,7 @@ void Scene::PlacePvpBoard() {
     }
     RoleMgr* roleMgr = Roles();
     Wall* boss = roleMgr ? roleMgr->boss.Get() : nullptr;
-    for (const std::string& id : level->treasures)
+    for (const std::string& id : level->treasures.value_or(std::vector<std::string>{}))
         if (auto skill = data::DataMgr::GetSkillData(id))
             if (skill::SkillController* s = boss ? boss->skill.Get() : nullptr) s->Create(skill);
     for (const data::PvpRole& stored : level->roles) {

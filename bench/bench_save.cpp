@@ -70,7 +70,7 @@ PvpData LongRun() {
         for (int i = 0; i < 16; ++i)
             level.roles.push_back(PvpRole{i % 3 == 0 ? game::Camp::None : game::Camp::Blue, i % 5, i / 5,
                                           "role_" + std::to_string(i), 1 + i % 5, wave * 2, wave});
-        for (int t = 0; t < 4; ++t) level.treasures.push_back("artifact_" + std::to_string(t));
+        for (int t = 0; t < 4; ++t) level.treasures->push_back("artifact_" + std::to_string(t));
         p.levels->insert(wave, std::move(level));
     }
     return p;

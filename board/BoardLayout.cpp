@@ -8,6 +8,7 @@
 #include "board/HexCoords.h"
 #include "board/MapController.h"
 #include "platform/Assets.h"
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/view/Camera.h"
@@ -80,7 +81,7 @@ const Json& Section(const Json& root, const char* key) {
 }  // namespace
 
 bool BoardLayout::Parse(std::string_view text, BoardLayout& out, std::string& error) {
-    Json root = Json::parse(text, nullptr, false);
+    Json root = platform::ParseJsonBoundedOrDiscarded<Json>(text);
     if (root.is_discarded() || !root.is_object()) return error = "not a JSON object", false;
     BoardLayout l = out;
     const Json& board = Section(root, "board");

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "data/ContentNumbers.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "data/records/TagWords.h"
@@ -452,6 +453,8 @@ std::vector<std::string> FindContentProblems() {
     CheckStages(problems, tables);
     CheckMeta(problems, tables);
     CheckRequired(problems, tables);
+    for (std::string& line : FindNumberProblems()) problems.Add(line);
+    for (std::string& line : FindArenaBoardProblems()) problems.Add(line);
     return problems.Take();
 }
 

@@ -4,6 +4,7 @@
 #include <simdjson.h>
 
 #include "data/TableError.h"
+#include "platform/JsonDepth.h"
 
 namespace game::data {
 
@@ -223,7 +224,9 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& fil
     // does not (a byte-order mark, integers beyond 64 bits) and names the place of a real fault.
     nlohmann::ordered_json tree;
     try {
-        tree = nlohmann::ordered_json::parse(text);
+        tree = platform::ParseJsonBounded<nlohmann::ordered_json>(text, static_cast<int>(kMaxDepth));
+    } catch (const platform::JsonTooDeep&) {
+        JsonTreeBuilder::TooDeep(file);
     } catch (const nlohmann::json::exception& e) {
         throw TableError(file + ": not valid JSON: " + e.what());
     }

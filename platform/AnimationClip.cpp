@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Assets.h"
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -374,7 +375,7 @@ int AnimationLibrary::LoadFolder(const std::string& folder) {
 
 int AnimationLibrary::LoadText(std::string_view text, const std::string& source) {
     int problems = 0;
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json root = ParseJsonBoundedOrDiscarded<Json>(text);
     if (root.is_discarded() || !root.is_object()) {
         Log::Warning(source + ": not a JSON object; no animations read from it");
         return 1;

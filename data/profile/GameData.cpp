@@ -324,7 +324,7 @@ void FromNrbf(const nrbf::Value& value, GameData& d) {
     DecodeMap(r, "cardsRateUp", d.cardsRateUp, DecodeKey, DecodeTextValue);
     DecodeMap(r, "chats", d.chats, DecodeKey, DecodeGuide);
     r.String("curSceneLevel", d.curSceneLevel);
-    r.String("adventureLevel", d.adventureLevel);
+    r.OptionalString("adventureLevel", d.adventureLevel);
     r.Int32("curGroupId", d.curGroupId);
     if (const nrbf::Value* groups = r.Find("groups")) {
         if (groups->IsNull()) {

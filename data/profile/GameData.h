@@ -77,7 +77,7 @@ public:
     SaveMap<std::string, std::string> cardsRateUp;      // card roll id -> raised card group id
     SaveMap<std::string, SceneGuideData> chats;         // stage id -> dialogues shown
     std::string curSceneLevel;                          // selected stage
-    std::string adventureLevel;                         // adventure stage remembered during an arena battle
+    std::optional<std::string> adventureLevel;          // adventure stage remembered during an arena battle; absent before
     int curGroupId = 0;                                 // index of the current deck in `groups`
     std::optional<std::vector<std::vector<std::string>>> groups;  // decks of card-group ids
     bool isRebirth = false;       // the battle's revive offer was used

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/profile/JsonTree.h"
+#include "platform/JsonDepth.h"
 
 namespace game::data {
 
@@ -136,10 +137,12 @@ PvpLevelData ReadLevel(const Json& v, const std::string& where) {
     ReadInt(v, "mapLevel", level.mapLevel, where);
     level.roles = ReadRoles(Field(v, "roles"), where + ".roles").value_or(std::vector<PvpRole>{});
     level.graveyards = ReadRoles(Field(v, "graveyards"), where + ".graveyards");
-    if (const Json* t = Field(v, "treasures"); t != nullptr && !t->is_null()) {
+    if (const Json* t = Field(v, "treasures"); t != nullptr && t->is_null()) {
+        level.treasures.reset();
+    } else if (t != nullptr) {
         if (!t->is_array()) Fault(where + ".treasures", "expected a list of artifact ids");
         for (size_t i = 0; i < t->size(); ++i)
-            level.treasures.push_back(Str((*t)[i], where + ".treasures[" + std::to_string(i) + "]"));
+            level.treasures->push_back(Str((*t)[i], where + ".treasures[" + std::to_string(i) + "]"));
     }
     return level;
 }
@@ -167,7 +170,7 @@ Json ToJsonTree(const GameData& d) {
     out["cardsRateUp"] = Map(d.cardsRateUp, same);
     out["chats"] = Map(d.chats, guide);
     out["curSceneLevel"] = d.curSceneLevel;
-    out["adventureLevel"] = d.adventureLevel;
+    out["adventureLevel"] = Text(d.adventureLevel);
     out["curGroupId"] = d.curGroupId;
     out["groups"] = d.groups ? Json(*d.groups) : Json(nullptr);
     out["isRebirth"] = d.isRebirth;
@@ -201,7 +204,7 @@ Json ToJsonTree(const PvpData& d) {
             {"mapLevel", level.mapLevel},
             {"roles", Roles(level.roles)},
             {"graveyards", level.graveyards ? Roles(*level.graveyards) : Json(nullptr)},
-            {"treasures", level.treasures},
+            {"treasures", level.treasures ? Json(*level.treasures) : Json(nullptr)},
         };
     }
     out["levels"] = std::move(levels);
@@ -226,7 +229,9 @@ PvpData PvpDataFromJsonTree(const Json& tree) {
 PvpData PvpDataFromJson(std::string_view text) {
     Json tree;
     try {
-        tree = Json::parse(text.begin(), text.end());
+        tree = platform::ParseJsonBounded<Json>(text);
+    } catch (const platform::JsonTooDeep& e) {
+        throw std::runtime_error(std::string("PvpData: not valid JSON: ") + e.what());
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("PvpData: not valid JSON: ") + e.what());
     }

@@ -8,6 +8,7 @@
 
 #include "data/DataMgr.h"
 #include "data/TableError.h"
+#include "data/profile/DamagedSaves.h"
 #include "data/profile/SaveData.h"
 #include "frame/Utils.h"
 #include "platform/Assets.h"
@@ -21,10 +22,26 @@ void ProfileStore::Load(std::shared_ptr<GameData>& profile, std::shared_ptr<Sett
     pvpMap = LoadPvp();
 }
 
+namespace profile_store_detail {
+
+// The object of `key`; a file that is there but gives none (it fails to load, or holds an empty
+// stream) goes to DamagedSaves first.
+template <class T>
+std::shared_ptr<T> LoadOrSetAside(const std::string& key, const std::string& what) {
+    SaveData::Result<T> result = SaveData::TryLoad<T>(key);
+    if (result.status == SaveData::Status::Failed) DamagedSaves::Handle(key, what, result.unreadable, result.error);
+    if (result.status == SaveData::Status::Empty)
+        DamagedSaves::Handle(key, what, false, SaveData::PathOf(key) + " holds no object");
+    return result.object;
+}
+
+}  // namespace profile_store_detail
+
 void ProfileStore::Load(std::shared_ptr<GameData>& profile, std::shared_ptr<SettingData>& settings) {
-    profile = SaveData::Load<GameData>(kProfileKey);
+    DamagedSaves::RemoveStaleParts();
+    profile = profile_store_detail::LoadOrSetAside<GameData>(kProfileKey, "进度");
     if (!profile) New(profile);
-    settings = SaveData::Load<SettingData>(kSettingsKey);
+    settings = profile_store_detail::LoadOrSetAside<SettingData>(kSettingsKey, "设置");
     if (!settings) settings = std::make_shared<SettingData>(DefaultSettings());
 }
 
@@ -93,6 +110,20 @@ void ProfileStore::FilePvp(PvpMap& pvpMap, int level, const std::shared_ptr<PvpD
     SavePvp(level, *data);
 }
 
+std::vector<std::pair<std::string, std::shared_ptr<PvpData>>> ProfileStore::ShippedPvp(int level) {
+    std::vector<std::pair<std::string, std::shared_ptr<PvpData>>> shipped;
+    for (const std::string& asset : platform::Assets::ListTexts("pvp_data/" + std::to_string(level))) {
+        const auto text = platform::Assets::ReadText(asset);
+        if (!text) throw TableError(asset + ": the snapshot cannot be read");
+        try {
+            shipped.emplace_back(asset, std::make_shared<PvpData>(PvpDataFromJson(*text)));
+        } catch (const std::exception& e) {
+            throw TableError(asset + ": " + e.what());
+        }
+    }
+    return shipped;
+}
+
 PvpMap ProfileStore::LoadPvp() {
     PvpMap pvpMap;
     std::set<int> seen;
@@ -103,15 +134,7 @@ PvpMap ProfileStore::LoadPvp() {
         const std::string folder = PvpFolder(level);
 
         std::vector<std::shared_ptr<PvpData>> shipped;
-        for (const std::string& asset : platform::Assets::ListTexts("pvp_data/" + std::to_string(level))) {
-            const auto text = platform::Assets::ReadText(asset);
-            if (!text) throw TableError(asset + ": the snapshot cannot be read");
-            try {
-                shipped.push_back(std::make_shared<PvpData>(PvpDataFromJson(*text)));
-            } catch (const std::exception& e) {
-                throw TableError(asset + ": " + e.what());
-            }
-        }
+        for (auto& [asset, board] : ShippedPvp(level)) shipped.push_back(std::move(board));
 
         // Stored records come first and the list keeps its last ten, so only the newest stored files
         // that can still make the cut are read (files accumulate and are never deleted).
@@ -119,7 +142,8 @@ PvpMap ProfileStore::LoadPvp() {
         const size_t room = kMaxPvpPerLevel - std::min(kMaxPvpPerLevel, shipped.size());
         if (auto keys = SaveData::ListKeys(folder)) {
             for (auto key = keys->rbegin(); key != keys->rend() && list.size() < room; ++key)
-                if (auto stored = SaveData::Load<PvpData>(*key)) list.push_back(std::move(stored));
+                if (auto stored = profile_store_detail::LoadOrSetAside<PvpData>(*key, "竞技场阵容"))
+                    list.push_back(std::move(stored));
             std::reverse(list.begin(), list.end());
         }
         list.insert(list.end(), shipped.begin(), shipped.end());

@@ -3,8 +3,10 @@
 // profile, and the stored PvP snapshots.
 //
 // GameMgr holds the objects; these operations read and write them:
-//   Load      the profile from "Save" (a new one when there is none or it fails to load), the settings
-//             from "Settings" (defaults in the system language otherwise), then (if asked) the snapshots;
+//   Load      first removes what interrupted saves left, then the profile from "Save" (a new one when
+//             there is none or it fails to load), the settings from "Settings" (defaults in the system
+//             language otherwise), then (if asked) the snapshots; a file that fails to load is handed
+//             to DamagedSaves (kept aside, the player told) before anything new takes its place;
 //   New       the current profile, or a new one set up with GameData::Init;
 //   Save      the profile to "Save";
 //   SavePvp   a snapshot to "pvp_data/<level>/<yy-MM-dd_HH-mm-ss>";
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/profile/GameData.h"
@@ -48,6 +51,9 @@ public:
     // The snapshots of every arena level of the Arena3Data table. Throws TableError when a shipped
     // snapshot is not a valid PvpData or an arena level repeats.
     [[nodiscard]] static PvpMap LoadPvp();
+    // The shipped snapshots of one arena level with their asset paths, in listing order. Throws
+    // TableError naming the asset when one is not a valid PvpData.
+    [[nodiscard]] static std::vector<std::pair<std::string, std::shared_ptr<PvpData>>> ShippedPvp(int level);
     // The folder key of a level: "pvp_data/<level>/".
     [[nodiscard]] static std::string PvpFolder(int level);
     // "yy-MM-dd_HH-mm-ss" in local time.

@@ -73,7 +73,8 @@ nrbf::Value Encode(const PvpLevelData& level) {
         .Add("roles", roleList.Declaration(), EncodeRoles(level.roles))
         .Add("graveyards", roleList.Declaration(),
              level.graveyards ? EncodeRoles(*level.graveyards) : nrbf::Value::Null())
-        .Add("treasures", nrbf::ListType(StringType()).Declaration(), EncodeStringList(level.treasures))
+        .Add("treasures", nrbf::ListType(StringType()).Declaration(),
+             level.treasures ? EncodeStringList(*level.treasures) : nrbf::Value::Null())
         .BuildValue();
 }
 
@@ -82,7 +83,7 @@ PvpRole DecodeRole(const nrbf::Value& value, const std::string& where) {
     const nrbf::ObjectReader r(value, kPvpRoleClass);
     PvpRole role;
     int32_t camp = 0;
-    r.Enum("camp", kCampEnum, camp);
+    r.Enum("camp", {kCampEnum, kCampEnumInData, kCampEnumBare}, camp);
     if (camp < 0 || camp > 3) throw nrbf::FormatError(r.Where("camp") + ": no camp " + std::to_string(camp));
     role.camp = static_cast<Camp>(camp);
     r.Int32("x", role.x);
@@ -112,8 +113,12 @@ PvpLevelData DecodeLevel(const nrbf::Value& value, const std::string& where) {
     if (const nrbf::Value* roles = r.Find("roles")) level.roles = DecodeRoles(*roles, r.Where("roles"));
     if (const nrbf::Value* graves = r.Find("graveyards"); graves != nullptr && !graves->IsNull())
         level.graveyards = DecodeRoles(*graves, r.Where("graveyards"));
-    if (const nrbf::Value* treasures = r.Find("treasures"))
-        level.treasures = DecodeStringList(*treasures, r.Where("treasures"));
+    if (const nrbf::Value* treasures = r.Find("treasures")) {
+        if (treasures->IsNull())
+            level.treasures.reset();
+        else
+            level.treasures = DecodeStringList(*treasures, r.Where("treasures"));
+    }
     return level;
 }
 

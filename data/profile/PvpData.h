@@ -35,7 +35,8 @@ struct PvpLevelData {
     int mapLevel = 0;                                 // the player's board level (1 to 5)
     std::vector<PvpRole> roles;                       // one per card of the battle, in card-list order
     std::optional<std::vector<PvpRole>> graveyards;   // never filled; absent in stored records
-    std::vector<std::string> treasures;               // artifact ids in the order they were gained
+    // Artifact ids in the order they were gained; created empty, null only when a file says so.
+    std::optional<std::vector<std::string>> treasures = std::vector<std::string>{};
     bool operator==(const PvpLevelData&) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "data/profile/DamagedSaves.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"
 #include "platform/nrbf/Reader.h"
@@ -66,6 +67,10 @@ bool SaveData::SaveValue(const platform::nrbf::Value& value, const std::string& 
         return false;
     }
 
+    if (DamagedSaves::IsProtected(fileName)) {
+        LogSaveFailure(PathOf(fileName) + " could not be read at start; it is left as it was");
+        return false;
+    }
     const std::string folder = Folder();
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -104,23 +109,34 @@ SaveData::LoadedValue SaveData::LoadValue(const std::string& key) {
     LoadedValue result;
     const std::string folder = Folder();
     const std::string path = folder + key + ".save";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec) || !fs::exists(path, ec)) return result;
 
     auto fail = [&](std::string reason) {
         result.status = Status::Failed;
         result.error = std::move(reason);
         return result;
     };
+    auto unreadable = [&](const std::string& what, const std::string& where, int error) {
+        result.unreadable = true;
+        return fail(SystemError(what, where, error));
+    };
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(SystemError("cannot open", path, errno));
-    std::string bytes;
+    // Looked at before it is opened: opening a FIFO for reading waits for a writer.
     struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? result : unreadable("cannot enter", folder, errno);
+    if (!S_ISDIR(info.st_mode)) return result;
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? result : unreadable("cannot read", path, errno);
+    if (!S_ISREG(info.st_mode)) return fail(path + " is not a file");
+
+    // Non-blocking, in case something else took the name's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return unreadable("cannot open", path, errno);
+    std::string bytes;
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        return fail(SystemError("cannot read", path, error));
+        return unreadable("cannot read", path, error);
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -140,7 +156,7 @@ SaveData::LoadedValue SaveData::LoadValue(const std::string& key) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            return fail(SystemError("cannot read", path, error));
+            return unreadable("cannot read", path, error);
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);
@@ -174,6 +190,7 @@ std::optional<std::vector<std::string>> SaveData::ListKeys(const std::string& ke
         if (name.find(".save") == std::string::npos) continue;
         names.push_back(name);
     }
+    if (ec) LogLoadFailure("cannot list " + folder + ": " + ec.message());
     std::sort(names.begin(), names.end());
     std::vector<std::string> keys;
     keys.reserve(names.size());

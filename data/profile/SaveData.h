@@ -32,6 +32,9 @@ public:
         Status status = Status::Missing;
         std::shared_ptr<T> object;
         std::string error;  // why it failed
+        // Failed because the file or its folder could not be read (permissions, a read error), not for
+        // what it holds: whatever it holds may still be good, so nothing may be written over it.
+        bool unreadable = false;
     };
 
     // Same as SaveToFile(object, key).
@@ -70,6 +73,7 @@ public:
         LoadedValue loaded = LoadValue(key);
         result.status = loaded.status;
         result.error = std::move(loaded.error);
+        result.unreadable = loaded.unreadable;
         if (result.status != Status::Loaded) return result;
         try {
             auto object = std::make_shared<T>();
@@ -101,15 +105,19 @@ public:
         Status status = Status::Missing;
         platform::nrbf::Value value;
         std::string error;
+        bool unreadable = false;  // as in Result
     };
 
-    // Writes a stream through a temporary file and renames it over `fileName`; logs failures.
+    // Writes a stream through a temporary file and renames it over `fileName`; logs failures. A key that
+    // DamagedSaves protects (it could not be read nor kept aside) is not written.
     static bool SaveValue(const platform::nrbf::Value& value, const std::string& fileName);
-    // Reads and decodes the file `key`; never throws.
+    // Reads and decodes the file `key`; never throws. Whatever stands at the path is looked at before
+    // it is opened: a FIFO, a device or a folder is refused, never waited on.
     static LoadedValue LoadValue(const std::string& key);
     // The file of a key: root + "/" + key + ".save".
     [[nodiscard]] static std::string PathOf(const std::string& key);
     // The keys LoadFiles would load from the folder `key`, or nothing when the folder does not exist.
+    // A folder that cannot be listed is logged as a failed load.
     [[nodiscard]] static std::optional<std::vector<std::string>> ListKeys(const std::string& key);
     // Largest file Load reads.
     static constexpr size_t kMaxFileBytes = 16u << 20;

@@ -23,7 +23,10 @@ inline constexpr std::string_view kSettingDataClass = "Game.Data.SettingData";
 inline constexpr std::string_view kPvpDataClass = "Game.Data.PvpData";
 inline constexpr std::string_view kPvpLevelDataClass = "Game.Data.PvpLevelData";
 inline constexpr std::string_view kPvpRoleClass = "Game.Data.PvpRole";
-inline constexpr std::string_view kCampEnum = "Game.Camp";
+inline constexpr std::string_view kCampEnum = "Game.Camp";  // what we write
+// What other writers call it, read as well: the records' namespace, and none at all.
+inline constexpr std::string_view kCampEnumInData = "Game.Data.Camp";
+inline constexpr std::string_view kCampEnumBare = "Camp";
 
 // The .NET type of one of our record classes (or of an enum, `valueType`).
 inline platform::nrbf::Type SaveType(std::string_view fullName, bool valueType = false) {

@@ -5,9 +5,11 @@
 namespace game::data {
 
 void RoleData::OnLevel(int l) {
-    int_att += int_att1 * l;
-    int_coin += int_coin1 * l;
-    int_health += int_health1 * l;
+    using platform::SaturatingAdd;
+    using platform::SaturatingMul;
+    int_att = SaturatingAdd(int_att, SaturatingMul(int_att1, l));
+    int_coin = SaturatingAdd(int_coin, SaturatingMul(int_coin1, l));
+    int_health = SaturatingAdd(int_health, SaturatingMul(int_health1, l));
 }
 
 void RoleData::ClearBuff() {

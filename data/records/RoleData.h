@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "data/records/BaseData.h"
+#include "platform/Saturating.h"
 
 namespace game::data {
 
@@ -52,16 +53,16 @@ struct RoleData : BaseData {
     // attack is 0 or less is beaten. None of these allocates.
 
     // attack + attackBuff + int_att + attackExtra: the current attack and remaining life.
-    [[nodiscard]] int GetAttack() const { return attack + attackBuff + int_att + attackExtra; }
+    [[nodiscard]] int GetAttack() const { return platform::SaturatingSum(attack, attackBuff, int_att, attackExtra); }
     // int_att + attackBuff + attackExtra: the attack when undamaged.
-    [[nodiscard]] int GetMaxAttack() const { return int_att + attackBuff + attackExtra; }
-    [[nodiscard]] int GetAttackNoBuff() const { return int_att + attackExtra; }
+    [[nodiscard]] int GetMaxAttack() const { return platform::SaturatingSum(int_att, attackBuff, attackExtra); }
+    [[nodiscard]] int GetAttackNoBuff() const { return platform::SaturatingAdd(int_att, attackExtra); }
     // health + int_health: the current shield.
-    [[nodiscard]] int GetHealth() const { return health + int_health; }
-    [[nodiscard]] int GetAttackAndHealth() const { return GetAttack() + GetHealth(); }
+    [[nodiscard]] int GetHealth() const { return platform::SaturatingAdd(health, int_health); }
+    [[nodiscard]] int GetAttackAndHealth() const { return platform::SaturatingAdd(GetAttack(), GetHealth()); }
     // coin + coinBuff + int_coin: the coin yield of this production.
-    [[nodiscard]] int GetCoin() const { return coin + coinBuff + int_coin; }
-    [[nodiscard]] int GetCoinNoBuff() const { return coin + int_coin; }
+    [[nodiscard]] int GetCoin() const { return platform::SaturatingSum(coin, coinBuff, int_coin); }
+    [[nodiscard]] int GetCoinNoBuff() const { return platform::SaturatingAdd(coin, int_coin); }
     [[nodiscard]] int GetDurability() const { return durability + int_durability; }
     // Adds l levels of growth to the base values of this copy.
     void OnLevel(int l);

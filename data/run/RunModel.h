@@ -19,6 +19,7 @@
 
 #include "data/Camp.h"
 #include "platform/Handle.h"
+#include "platform/Saturating.h"
 #include "platform/Slot.h"
 #include "platform/ui/Signal.h"
 
@@ -69,7 +70,7 @@ public:
     [[nodiscard]] int Coin() const noexcept { return _coin; }
     void SetCoin(int coins);
     // Adds coins (negative to take); no bounds.
-    void AddCoin(int coins) { SetCoin(_coin + coins); }
+    void AddCoin(int coins) { SetCoin(platform::SaturatingAdd(_coin, coins)); }
 
     // 3. Board levels ------------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "platform/nrbf/Collections.h"
 
+#include <algorithm>
+
 namespace platform::nrbf {
 namespace {
 
@@ -228,10 +230,18 @@ void ObjectReader::String(std::string_view member, std::string& out) const {
 }
 
 void ObjectReader::Enum(std::string_view member, std::string_view enumName, int32_t& out) const {
+    Enum(member, {enumName}, out);
+}
+
+void ObjectReader::Enum(std::string_view member, std::initializer_list<std::string_view> enumNames,
+                        int32_t& out) const {
     const Value* v = Find(member);
     if (v == nullptr) return;
-    if (v->GetKind() != Value::Kind::Class || v->GetObject()->Name() != enumName)
-        throw FormatError(Where(member) + ": expected " + std::string(enumName) + ", found " + v->Describe());
+    const bool named = v->GetKind() == Value::Kind::Class &&
+                       std::find(enumNames.begin(), enumNames.end(), v->GetObject()->Name()) != enumNames.end();
+    if (!named)
+        throw FormatError(Where(member) + ": expected " + std::string(*enumNames.begin()) + ", found " +
+                          v->Describe());
     const Value* inner = v->GetObject()->Find("value__");
     if (inner == nullptr || !inner->IsPrimitive(PrimitiveType::Int32))
         throw FormatError(Where(member) + ": the enum has no Int32 value__");

@@ -7,6 +7,7 @@
 // entry has no KeyValuePairs and a HashSize of 0. List<T> is written with its fields _items (an array),
 // _size and _version.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ public:
     void String(std::string_view member, std::string& out) const;
     // The value__ of an enum stored in a member (an Int32 enum class object).
     void Enum(std::string_view member, std::string_view enumName, int32_t& out) const;
+    // The same for an enum that writers name in more than one way (the first name is the one in messages).
+    void Enum(std::string_view member, std::initializer_list<std::string_view> enumNames, int32_t& out) const;
     // "Game.Data.GameData.cards" for messages.
     [[nodiscard]] std::string Where(std::string_view member) const;
 

@@ -78,6 +78,41 @@ TEST(ContentCheck, AFaultyFileFailsTheCheckWithItsMessage) {
         << out.str();
 }
 
+TEST(ContentCheck, NumbersBeyondWhatTheGameHoldsAreReported) {
+    TableDir dir;
+    dir.Write("Maps", R"({"MapData": [{"id": "m1", "int_level": 1, "hp": 2147483647},
+                                     {"id": "m2", "int_level": 2, "hp": 1000000, "price": -1000001}]})");
+    dir.Write("Shops", R"({"ShopData": [{"id": "shop_1", "map_rare": {"1": 5000000}}]})");
+    TableDir::Load();
+    const auto problems = FindContentProblems();
+    EXPECT_TRUE(HasLine(problems, "Json/Maps.json row 0 (m1): hp = 2147483647 is beyond what the game can hold"))
+        << Joined(problems);
+    EXPECT_TRUE(HasLine(problems, "Json/Maps.json row 1 (m2): price = -1000001")) << Joined(problems);
+    EXPECT_FALSE(HasLine(problems, "hp = 1000000 ")) << Joined(problems);  // the bound itself is fine
+    EXPECT_TRUE(HasLine(problems, "Json/Shops.json row 0 (shop_1): map_rare.1 = 5000000")) << Joined(problems);
+}
+
+TEST(ContentCheck, EveryShippedArenaBoardIsReadAsTheStartReadsIt) {
+    TableDir dir;
+    dir.Write("Arena3", R"({"Arena3Data": [{"id": "a1", "int_level": 1, "int_battle": 0},
+                                          {"id": "a2", "int_level": 2, "int_battle": 10}]})");
+    TableDir::Load();
+    const auto boards = dir.Root() / "pvp_data";
+    std::filesystem::create_directories(boards / "1");
+    std::filesystem::create_directories(boards / "2");
+    std::ofstream(boards / "1" / "good.json") << R"({"levels": {"3": {"mapLevel": 2, "roles": [], "treasures": []}}})";
+    std::ofstream(boards / "1" / "huge.json")
+        << R"({"levels": {"3": {"mapLevel": 2, "roles": [{"camp": 2, "id": "r1", "attack": 2147483647}]}}})";
+    std::ofstream(boards / "2" / "broken.json") << R"({"levels": {"3": {"mapLevel": "high"}}})";
+    const auto problems = FindContentProblems();
+    EXPECT_TRUE(HasLine(problems, "pvp_data/2/broken")) << Joined(problems);
+    EXPECT_TRUE(HasLine(problems, "levels.3.mapLevel")) << Joined(problems);
+    EXPECT_TRUE(HasLine(problems, "pvp_data/1/huge wave 3 role 0 (r1): attack = 2147483647")) << Joined(problems);
+    EXPECT_FALSE(HasLine(problems, "pvp_data/1/good")) << Joined(problems);
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(out), 1);
+}
+
 // The shipped tables load and refer only to what exists.
 TEST(ContentCheck, ShippedContentPasses) {
     const std::filesystem::path shipped = std::filesystem::path(WK_SOURCE_ASSETS) / "Json";

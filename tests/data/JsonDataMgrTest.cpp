@@ -245,6 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyCase{"NestedTooDeeply", R"({"SkillData": [{"id": "s1", "x": )" + std::string(100000, '[') +
                                           std::string(100000, ']') + "}]}",
                    {"not valid JSON", "nested deeper than 64 levels"}},
+        // The same where the fast parser gives up first and the thorough one reads the text again.
+        FaultyCase{"NestedTooDeeplyAfterAHugeNumber",
+                   R"({"SkillData": [{"id": "s1", "big": 123456789012345678901234567890, "x": )" +
+                       std::string(100000, '[') + std::string(100000, ']') + "}]}",
+                   {"not valid JSON", "nested deeper than 64 levels"}},
+        FaultyCase{"NestedTooDeeplyAnywhere", std::string(100000, '[') + std::string(100000, ']'),
+                   {"not valid JSON", "nested deeper than 64 levels"}},
         FaultyCase{"NotAnObject", R"([{"id": "s1"}])", {"one JSON object"}},
         FaultyCase{"EmptyObject", "{}", {"names no table"}},
         FaultyCase{"TableNotArray", R"({"SkillData": {"id": "s1"}})", {"table \"SkillData\"", "array"}},

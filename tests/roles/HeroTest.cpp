@@ -275,6 +275,18 @@ TEST_F(HeroTest, AddAttackMaxRaisesMaximumAndCurrent) {
     EXPECT_EQ(wall->data->GetAttack(), 105);
 }
 
+TEST_F(HeroTest, AWallOfTheLargestLifeStaysAtTheLargestLife) {
+    auto* wall = platform::GameObject::Create("wall")->AddComponent<game::Wall>();
+    wall->data = Record("城墙", 100, {});
+    wall->AddAttackMax(std::numeric_limits<int>::max());  // a board level of a hostile table
+    EXPECT_EQ(wall->data->GetMaxAttack(), std::numeric_limits<int>::max());
+    EXPECT_EQ(wall->data->GetAttack(), std::numeric_limits<int>::max());
+    wall->AddAttackMax(std::numeric_limits<int>::max());
+    EXPECT_EQ(wall->data->GetAttack(), std::numeric_limits<int>::max());
+    wall->SubAttackMax(100);
+    EXPECT_GT(wall->data->GetAttack(), 0);
+}
+
 TEST_F(HeroTest, OrderFollowsTheHeightTruncatedTowardZero) {
     Hero* h = Hero::Create(Record("o"), Camp::Blue, {2, 2});
     for (auto [y, order] : {std::pair{1.25f, 88}, std::pair{-1.25f, 112}, std::pair{0.05f, 100}}) {

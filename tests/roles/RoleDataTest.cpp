@@ -1,6 +1,8 @@
 // The damage and bonus arithmetic of a role's record.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/records/RoleData.h"
 
 using game::data::RoleData;
@@ -33,6 +35,28 @@ TEST(RoleData, ValuesSumTheirParts) {
     EXPECT_EQ(d.GetCoin(), 6);
     EXPECT_EQ(d.GetCoinNoBuff(), 5);
     EXPECT_EQ(d.GetDurability(), 4);
+}
+
+TEST(RoleData, SumsStopAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    RoleData d = Make(kMax, kMax, 5, 5);
+    d.attackExtra = kMax;
+    d.int_coin = kMax;
+    d.coin = 1;
+    EXPECT_EQ(d.GetAttack(), kMax);
+    EXPECT_EQ(d.GetMaxAttack(), kMax);
+    EXPECT_EQ(d.GetAttackNoBuff(), kMax);
+    EXPECT_EQ(d.GetHealth(), kMax);
+    EXPECT_EQ(d.GetAttackAndHealth(), kMax);
+    EXPECT_EQ(d.GetCoin(), kMax);
+    RoleData low = Make(kMin, kMin, -5, -5);
+    EXPECT_EQ(low.GetAttack(), kMin);
+    EXPECT_EQ(low.GetAttackAndHealth(), kMin);
+    RoleData grown = Make(1, 1);
+    grown.int_att1 = kMax;
+    grown.OnLevel(3);
+    EXPECT_EQ(grown.int_att, kMax);
 }
 
 TEST(RoleData, OnLevelGrowsTheBaseValues) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/TableDir.h"
+#include "data/profile/DamagedSaves.h"
 #include "data/profile/GameData.h"
 #include "data/profile/PvpData.h"
 #include "data/profile/SettingData.h"
@@ -28,8 +29,10 @@ public:
         std::filesystem::remove_all(_root);
         Utils::SetRootPath(_root.string());
         platform::Log::ClearHistory();
+        DamagedSaves::Reset();
     }
     ~SaveDir() {
+        DamagedSaves::Reset();
         std::error_code ec;
         std::filesystem::remove_all(_root, ec);
         Utils::SetRootPath(_old);

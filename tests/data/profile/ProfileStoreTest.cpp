@@ -2,9 +2,12 @@
 // snapshots (stored and shipped, the ten-record cap, filing a won run).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "data/TableError.h"
+#include "data/profile/DamagedSaves.h"
 #include "data/profile/ProfileFixture.h"
 #include "data/profile/ProfileStore.h"
 #include "data/profile/PvpBoards.h"
@@ -224,6 +227,95 @@ TEST_F(ProfileStoreTest, SavePvpCreatesTheLevelFolder) {
     const auto stored = SaveData::LoadFiles<PvpData>(ProfileStore::PvpFolder(3));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::data::test
+
+namespace game::data::test {
+namespace {
+
+// The files of the save folder whose name starts with `prefix` and says they were damaged.
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder, const std::string& prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix + ".damaged-")) found.push_back(entry.path());
+    return found;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(ProfileStoreTest, ADamagedProfileAndSettingsAreKeptAsideAndToldOnceBeforeAFreshStart) {
+    _saves.WriteBytes("Save", "damaged profile");
+    _saves.WriteBytes("Settings", "damaged settings");
+    std::shared_ptr<GameData> profile;
+    std::shared_ptr<SettingData> settings;
+    ProfileStore::Load(profile, settings);
+    EXPECT_EQ(profile->gold, 1000);  // fresh
+    EXPECT_EQ(settings->music, 0.5f);
+    ASSERT_TRUE(ProfileStore::Save(*profile));
+
+    for (const auto& [key, bytes] : {std::pair{"Save", "damaged profile"}, std::pair{"Settings", "damaged settings"}}) {
+        const auto copies = DamagedCopies(_saves.Root(), key);
+        ASSERT_EQ(copies.size(), 1u) << key;
+        EXPECT_EQ(ReadFile(copies[0]), bytes);
+        EXPECT_EQ(copies[0].filename().string().find(".save"), std::string::npos);  // never loaded as a save
+    }
+    const auto notices = DamagedSaves::TakeNotices();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_NE(notices[0].find("Save.damaged-"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[1].find("Settings.damaged-"), std::string::npos) << notices[1];
+    EXPECT_TRUE(DamagedSaves::TakeNotices().empty());  // told once
+}
+
+TEST_F(ProfileStoreTest, TheDamagedCopyIsNamedForItsTimeAndNeverReplacesAnEarlierOne) {
+    const auto when = std::chrono::system_clock::from_time_t(1'700'000'000);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        _saves.WriteBytes("Save", "damaged " + std::to_string(i));
+        names.push_back(std::filesystem::path(DamagedSaves::KeepAside("Save", when)).filename().string());
+    }
+    std::tm local{};
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    EXPECT_EQ(names[0], std::string("Save.damaged-") + stamp);
+    EXPECT_EQ(names[1], std::string("Save.damaged-") + stamp + "-2");
+    EXPECT_EQ(ReadFile(_saves.Root() / names[0]), "damaged 0");
+}
+
+TEST_F(ProfileStoreTest, ADamagedStoredBoardIsMovedAsideOnceAndTold) {
+    Store(1, "26-01-01_00-00-01", 7);
+    _saves.WriteBytes("pvp_data/1/26-01-01_00-00-02", "damaged board");
+    const PvpMap first = ProfileStore::LoadPvp();
+    EXPECT_EQ(Waves(first.at(1)), (std::vector<int>{7}));
+    const auto folder = _saves.Root() / "pvp_data" / "1";
+    EXPECT_EQ(DamagedCopies(folder, "26-01-01_00-00-02").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(_saves.File("pvp_data/1/26-01-01_00-00-02")));
+    EXPECT_EQ(DamagedSaves::TakeNotices().size(), 1u);
+
+    platform::Log::ClearHistory();
+    (void)ProfileStore::LoadPvp();  // not left to fail at every boot
+    EXPECT_FALSE(platform::Log::Contains("Load failed"));
+    EXPECT_TRUE(DamagedSaves::TakeNotices().empty());
+}
+
+TEST_F(ProfileStoreTest, StartUpRemovesWhatInterruptedSavesLeft) {
+    _saves.WriteBytes("pvp_data/3/26-01-01_00-00-01", "");
+    for (const char* name : {"Save.part", "pvp_data/3/26-01-01_00-00-02.part"})
+        std::ofstream(_saves.Root() / name) << "half";
+    std::shared_ptr<GameData> profile;
+    std::shared_ptr<SettingData> settings;
+    ProfileStore::Load(profile, settings);
+    EXPECT_FALSE(std::filesystem::exists(_saves.Root() / "Save.part"));
+    EXPECT_FALSE(std::filesystem::exists(_saves.Root() / "pvp_data/3/26-01-01_00-00-02.part"));
+    EXPECT_TRUE(std::filesystem::exists(_saves.File("pvp_data/3/26-01-01_00-00-01")));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(PvpDataJson, WritesWhatItReads) {
 
 TEST(PvpDataJson, FaultsNameTheirPlace) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* fragment;
     };
     const Case cases[] = {
@@ -101,6 +101,10 @@ TEST(PvpDataJson, FaultsNameTheirPlace) {
         {R"({"levels": {"2": {"roles": {}}}})", "list of roles"},
         {R"({"levels": {"2": {"treasures": [[]]}}})", "treasures[0]"},
         {R"({"levels": {"2": {"mapLevel": 99999999999}}})", "out of range"},
+        // Deep nesting is refused wherever it is, even under a key nobody reads.
+        {R"({"levels": {}, "unused": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 64 levels"},
+        {std::string(65, '[') + std::string(65, ']'), "nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         try {

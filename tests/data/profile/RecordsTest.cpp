@@ -161,3 +161,61 @@ TEST(ProfileRecords, SharedNodesCannotMultiplyWhatIsDecoded) {
 
 }  // namespace
 }  // namespace game::data::test
+
+namespace game::data::test {
+namespace {
+
+namespace nrbf = platform::nrbf;
+
+// A stored board of one wave holding one role on the player's board, its camp enum named `campEnum`.
+std::string BoardWithCampNamed(const std::string& campEnum) {
+    const std::string lib(kSaveLibrary);
+    const nrbf::Type campType = nrbf::Type::Class(campEnum, lib, true);
+    const nrbf::Type roleType = nrbf::Type::Class("Game.Data.PvpRole", lib);
+    const nrbf::Type levelType = nrbf::Type::Class("Game.Data.PvpLevelData", lib);
+    const nrbf::Value role = nrbf::ClassBuilder("Game.Data.PvpRole", lib)
+                                 .Add("camp", campType.Declaration(), nrbf::MakeEnum(campType, 2))
+                                 .Add("id", nrbf::MemberType::String(), nrbf::Value::String("r1"))
+                                 .BuildValue();
+    const nrbf::Value level = nrbf::ClassBuilder("Game.Data.PvpLevelData", lib)
+                                  .Add("roles", nrbf::ListType(roleType).Declaration(), nrbf::MakeList(roleType, {role}))
+                                  .BuildValue();
+    const nrbf::Type int32 = nrbf::Type::Primitive(nrbf::PrimitiveType::Int32);
+    return nrbf::Write(nrbf::ClassBuilder("Game.Data.PvpData", lib)
+                           .Add("levels", nrbf::DictionaryType(int32, levelType).Declaration(),
+                                nrbf::MakeDictionary(int32, levelType, {{nrbf::Value::Int32(3), level}}))
+                           .BuildValue());
+}
+
+TEST(ProfileRecords, ACampIsReadInAnyOfItsNamespacesAndWrittenAsBefore) {
+    for (const char* name : {"Game.Camp", "Game.Data.Camp", "Camp"}) {
+        PvpData out;
+        FromNrbf(nrbf::Read(BoardWithCampNamed(name)), out);
+        EXPECT_EQ(out.levels->at(3).roles.at(0).camp, Camp::Blue) << name;
+        const std::string written = nrbf::Write(ToNrbf(out));
+        EXPECT_NE(written.find("Game.Camp"), std::string::npos) << name;
+        EXPECT_EQ(written.find("Game.Data.Camp"), std::string::npos) << name;
+    }
+    PvpData out;
+    EXPECT_THROW(FromNrbf(nrbf::Read(BoardWithCampNamed("Game.Data.Side")), out), nrbf::FormatError);
+}
+
+TEST(ProfileRecords, NullStringsAndListsStayNull) {
+    GameData fresh;
+    fresh.Init();
+    EXPECT_FALSE(fresh.adventureLevel);
+    const nrbf::Value written = ToNrbf(fresh);
+    const nrbf::Value* adventure = written.GetObject()->Find("adventureLevel");
+    ASSERT_NE(adventure, nullptr);
+    EXPECT_TRUE(adventure->IsNull());  // absent, not ""
+    EXPECT_FALSE(ThroughBytes(fresh).adventureLevel);
+
+    PvpData pvp = SamplePvp();
+    pvp.levels->at(7).treasures.reset();
+    EXPECT_FALSE(ThroughBytes(pvp).levels->at(7).treasures);
+    EXPECT_FALSE(PvpDataFromJson(PvpDataToJson(pvp)).levels->at(7).treasures);
+    EXPECT_EQ(ThroughBytes(pvp), pvp);
+}
+
+}  // namespace
+}  // namespace game::data::test

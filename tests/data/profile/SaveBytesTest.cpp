@@ -55,7 +55,8 @@ TEST(SaveBytes, RecordsKeepTheirBytes) {
     settings.idleMode = true;
     const Case cases[] = {
         {"full profile", nrbf::Write(ToNrbf(FullProfile())), 8960, 0x281afc81d6755292ull},
-        {"new profile", nrbf::Write(ToNrbf(GameData{})), 2040, 0x99a3faf6a6f836c5ull},
+        // adventureLevel is written as null (it was "" until a null string stayed null).
+        {"new profile", nrbf::Write(ToNrbf(GameData{})), 2036, 0xb33373de2544c11bull},
         {"settings", nrbf::Write(ToNrbf(settings)), 198, 0x6c45a8fa58af14c7ull},
         {"snapshot", nrbf::Write(ToNrbf(SamplePvp())), 3088, 0x37831774b80961e2ull},
         {"empty snapshot", nrbf::Write(ToNrbf(PvpData{})), 365, 0xb58a3e20e3671737ull},

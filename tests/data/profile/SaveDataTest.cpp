@@ -1,11 +1,16 @@
 // Save files on disk: atomic replacement, missing and damaged files, and folder listings.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <random>
 
 #include "data/profile/ProfileFixture.h"
+#include "data/profile/ProfileStore.h"
 #include "data/profile/SaveData.h"
 #include "platform/Log.h"
 #include "platform/nrbf/Reader.h"
@@ -147,6 +152,80 @@ TEST(SaveData, AnUnreadableFileIsAFailure) {
     ASSERT_TRUE(SaveData::Save(SettingData{}, "Settings"));
     ::chmod(dir.File("Settings").c_str(), 0);
     EXPECT_EQ(SaveData::TryLoad<SettingData>("Settings").status, SaveData::Status::Failed);
+}
+
+}  // namespace
+}  // namespace game::data::test
+
+namespace game::data::test {
+namespace {
+
+// What stands in place of a save, and how loading it must end.
+TEST(SaveData, AFifoInPlaceOfASaveIsRefusedWithoutWaiting) {
+    SaveDir dir;
+    std::filesystem::create_directories(dir.Root());
+    for (const char* key : {"Save", "Settings"}) {
+        ASSERT_EQ(::mkfifo(dir.File(key).c_str(), 0600), 0);
+        auto load = std::async(std::launch::async, [key] { return SaveData::TryLoad<SettingData>(key); });
+        const bool done = load.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        // Release a reader stuck on the FIFO so that a failure here is a failure, not a hung test.
+        if (!done) ::close(::open(dir.File(key).c_str(), O_WRONLY | O_NONBLOCK));
+        ASSERT_TRUE(done) << key << ": loading waits on the FIFO";
+        const auto result = load.get();
+        EXPECT_EQ(result.status, SaveData::Status::Failed) << key;
+        EXPECT_FALSE(result.unreadable) << key;  // not a save, so it may be moved aside
+        EXPECT_NE(result.error.find("is not a file"), std::string::npos) << result.error;
+    }
+}
+
+// Drops to an unprivileged user in a child process (root reads every file) and runs `check` there;
+// returns the child's exit code.
+template <class Fn>
+int AsUnprivileged(Fn check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setegid(65534) != 0 || ::seteuid(65534) != 0)) ::_exit(99);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+TEST(SaveData, AFolderThatCannotBeEnteredIsAPermissionErrorNotNoProfile) {
+    SaveDir dir;
+    ASSERT_TRUE(SaveData::Save(SettingData{}, "Save"));
+    ::chmod(dir.Root().c_str(), 0);
+    const int code = AsUnprivileged([] {
+        const auto result = SaveData::TryLoad<GameData>("Save");
+        if (result.status != SaveData::Status::Failed) return 1;
+        if (!result.unreadable) return 2;
+        if (result.error.find("Permission denied") == std::string::npos) return 3;
+        return 0;
+    });
+    ::chmod(dir.Root().c_str(), 0700);
+    EXPECT_EQ(code, 0) << "1: not a failure, 2: not unreadable, 3: no permission error";
+}
+
+TEST(SaveData, AFileThatCannotBeReadIsProtectedFromTheNextSave) {
+    SaveDir dir;
+    std::filesystem::create_directories(dir.Root());
+    // A link that points at itself cannot be read by anyone, root included.
+    std::filesystem::create_symlink(dir.File("Save").filename(), dir.File("Save"));
+    const auto result = SaveData::TryLoad<GameData>("Save");
+    EXPECT_EQ(result.status, SaveData::Status::Failed);
+    EXPECT_TRUE(result.unreadable);
+
+    std::shared_ptr<GameData> profile;
+    std::shared_ptr<SettingData> settings;
+    ProfileStore::Load(profile, settings);
+    ASSERT_TRUE(profile);
+    EXPECT_FALSE(ProfileStore::Save(*profile));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Save")));  // left as it was
+    EXPECT_TRUE(platform::Log::Contains("could not be read at start"));
+    const auto notices = DamagedSaves::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("不会覆盖"), std::string::npos) << notices[0];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // listeners, and which run is the current one.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,6 +56,16 @@ TEST(RunModel, StartsWithTheStartCoinsAtLevelZeroAndEmptyLists) {
     EXPECT_EQ(run.Level(Camp::Red), 0);
     EXPECT_TRUE(run.roles.empty() && run.deleteRoles.empty() && run.outRoles.empty() && run.graveyards.empty() &&
                 run.treasures.empty() && run.rolesPvp.empty());
+}
+
+TEST(RunModel, CoinsStopAtTheEndsOfInt) {
+    RunModel run;
+    run.SetCoin(std::numeric_limits<int>::max() - 1);
+    run.AddCoin(5);
+    EXPECT_EQ(run.Coin(), std::numeric_limits<int>::max());
+    run.SetCoin(std::numeric_limits<int>::min() + 1);
+    run.AddCoin(-5);
+    EXPECT_EQ(run.Coin(), std::numeric_limits<int>::min());
 }
 
 TEST(RunModel, CoinsAndLevelsTellTheirListeners) {

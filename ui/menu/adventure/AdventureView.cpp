@@ -35,7 +35,7 @@ const data::SceneLevelItemData* ItemOf(const std::string& stageId) {
 // ---- the rules ----------------------------------------------------------------------------------------------------
 
 std::string AdventureView::ShownStage(const data::GameData& profile) {
-    if (profile.curSceneLevel == kArenaStage) return profile.adventureLevel;
+    if (profile.curSceneLevel == kArenaStage) return profile.adventureLevel.value_or(std::string());
     if (profile.curSceneLevel.empty()) return kFirstStage;
     return profile.curSceneLevel;
 }

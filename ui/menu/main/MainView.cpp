@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/DataMgr.h"
+#include "data/profile/DamagedSaves.h"
+#include "kit/framework/UiBasePop.h"
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
 #include "kit/loading/LoadingView.h"
@@ -88,6 +90,13 @@ void MainView::Awake() {
         OnFight(true);
     else
         OnAdventure(true);
+    TellDamagedSaves();
+}
+
+void MainView::TellDamagedSaves() {
+    std::string message;
+    for (const std::string& notice : data::DamagedSaves::TakeNotices()) message += (message.empty() ? "" : "\n") + notice;
+    if (!message.empty()) MessageBox::Create(message);
 }
 
 void MainView::OnDestroy() {

@@ -5,7 +5,7 @@
 // Each tab's panel is built from its template (ui/menu/MenuPanels.h) when that template is registered; a tab
 // without one shows an empty page. Returning from a battle rebuilds the menu; it opens on the arena after
 // an arena battle and on the adventure otherwise. The arena tab stays locked (grey, with a tip) until the
-// stage "构筑防线" has been won.
+// stage "构筑防线" has been won. A save that failed to load is told in a message box over the menu, once.
 #include <array>
 
 #include "frame/ClassName.h"
@@ -66,6 +66,8 @@ public:
 private:
     void BuildPages();
     void BindTabs();
+    // The saves that failed to load since the last menu (kept aside or left alone), in one message box.
+    void TellDamagedSaves();
     // Hides every page.
     void Clear();
     void Open(Tab tab);

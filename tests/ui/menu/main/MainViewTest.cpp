@@ -1,6 +1,8 @@
 // The main menu: the tab it opens on, the locked arena, the purse labels and their refresh after a reward.
 #include <gtest/gtest.h>
 
+#include "data/profile/DamagedSaves.h"
+#include "kit/framework/UiBasePop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -79,6 +81,29 @@ TEST_F(MainViewTest, AClaimableChestMarksTheAdventureTab) {
     (*profile().scenes)["sl_1"].through = 1;
     MainView* menu = OpenMenu();
     EXPECT_TRUE(menu->adventureFocus->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, ASaveThatFailedToLoadIsToldOnceInAMessageBox) {
+    game::data::DamagedSaves::Reset();
+    game::data::DamagedSaves::Handle("Save", "进度", true, "cannot read Save.save: Permission denied");
+    OpenMenu();
+    ASSERT_TRUE(Shown("MessageBox"));
+    platform::Transform* root = game::UiMgr::Root();
+    game::MessageBox* box = nullptr;
+    for (int i = 0; i < root->childCount() && !box; ++i)
+        if (root->GetChild(i)->gameObject().name == "MessageBox")
+            box = root->GetChild(i)->gameObject().GetComponent<game::MessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text->text.find("进度存档无法读取"), std::string::npos) << box->text->text;
+
+    platform::GameObject::Destroy(&box->gameObject());
+    OpenMenu();  // back from a battle: the menu is built again and says nothing more
+    EXPECT_FALSE(Shown("MessageBox"));
+    game::data::DamagedSaves::Reset();
 }
 
 }  // namespace
