@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/nrbf/FlatIds.h"
+
 namespace platform::nrbf {
 namespace {
 
@@ -59,54 +61,8 @@ struct RawObject {
     Value result;
 };
 
-// Object ids to places in the reader's object list: open addressing, grown at half full. Ids come
-// from the stream and may be anything; a multiplicative hash spreads the usual 1, 2, 3 ...
-class IdTable {
-public:
-    static constexpr uint32_t kAbsent = std::numeric_limits<uint32_t>::max();
-
-    void Reserve(size_t count) {
-        size_t capacity = 16;
-        while (capacity < count * 2) capacity *= 2;
-        if (capacity > _slots.size()) Rehash(capacity);
-    }
-    [[nodiscard]] uint32_t Find(int32_t id) const {
-        if (_slots.empty()) return kAbsent;
-        for (size_t i = Home(id);; i = (i + 1) & (_slots.size() - 1)) {
-            const Slot& slot = _slots[i];
-            if (slot.place == kAbsent) return kAbsent;
-            if (slot.id == id) return slot.place;
-        }
-    }
-    // Adds an id that is not present.
-    void Add(int32_t id, uint32_t place) {
-        if ((_count + 1) * 2 > _slots.size()) Rehash(std::max<size_t>(16, _slots.size() * 2));
-        Put(id, place);
-        ++_count;
-    }
-
-private:
-    struct Slot {
-        int32_t id = 0;
-        uint32_t place = kAbsent;
-    };
-    [[nodiscard]] size_t Home(int32_t id) const {
-        return static_cast<size_t>((static_cast<uint32_t>(id) * 2654435761u) & (_slots.size() - 1));
-    }
-    void Put(int32_t id, uint32_t place) {
-        size_t i = Home(id);
-        while (_slots[i].place != kAbsent) i = (i + 1) & (_slots.size() - 1);
-        _slots[i] = {id, place};
-    }
-    void Rehash(size_t capacity) {
-        std::vector<Slot> old = std::move(_slots);
-        _slots.assign(capacity, Slot{});
-        for (const Slot& slot : old)
-            if (slot.place != kAbsent) Put(slot.id, slot.place);
-    }
-    std::vector<Slot> _slots;
-    size_t _count = 0;
-};
+// Object ids to places in the reader's object list.
+using IdTable = FlatIds<int32_t>;
 
 const char* RecordName(uint8_t r) {
     switch (static_cast<RecordType>(r)) {
