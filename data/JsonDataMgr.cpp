@@ -34,6 +34,7 @@ struct Document {
     std::string file;   // asset path with extension, for messages
     JsonDocument tree;  // the whole parsed object
     std::string table;  // name of its last property
+    bool rowsChecked = false;  // its table value was found an array of objects
 };
 
 // The parsed documents in load order, and per table name the first row of each id.
@@ -177,18 +178,14 @@ void Convert(skill::ESkillTrigger& out, const Json& v, const Context& c) {
 
 char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) ch = LowerAscii(ch);
-    return out;
-}
 
 void Convert(Vector2Int& out, const Json& v, const Context& c) {
     if (!v.is_object()) Fail(c, "expected an object with \"x\" and \"y\", got " + Shorten(v));
     for (size_t i = 0; i < v.size(); ++i) {
-        const std::string key = Lower(v.KeyAt(i));
-        if (key != "x" && key != "y") continue;
-        Convert(key == "x" ? out.x : out.y, v[i], c.Inner(key));
+        const std::string_view key = v.KeyAt(i);
+        const char axis = key.size() == 1 ? LowerAscii(key.front()) : '\0';
+        if (axis == 'x') Convert(out.x, v[i], c.Inner("x"));
+        else if (axis == 'y') Convert(out.y, v[i], c.Inner("y"));
     }
 }
 
@@ -257,63 +254,81 @@ public:
         return index;
     }
 
-    // The field a key names: exact name first, else the name that differs only in letter case.
-    const Entry* Find(std::string_view key) const {
-        if (auto it = _exact.find(key); it != _exact.end()) return &_entries[it->second];
-        if (auto it = _folded.find(Lower(key)); it != _folded.end()) return &_entries[it->second];
+    // The field a key names: exact name first, else the first name that differs only in letter case.
+    // Rows name their fields in much the same order: the search starts after the field `next` names
+    // last (a table of distinct names only) and moves `next` on.
+    const Entry* Find(std::string_view key, size_t& next) const {
+        const size_t n = _entries.size();
+        const size_t from = _distinct && next < n ? next : 0;
+        for (size_t i = from; i < n; ++i)
+            if (_entries[i].name == key) return Found(i, next);
+        for (size_t i = 0; i < from; ++i)
+            if (_entries[i].name == key) return Found(i, next);
+        for (size_t i = 0; i < n; ++i)
+            if (SameFolded(_entries[i].name, key)) return Found(i, next);
         return nullptr;
     }
 
 private:
     FieldIndex() {
         std::apply([this](const auto&... field) { (this->Add(field), ...); }, R::Fields());
+        for (size_t i = 0; i < _entries.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (_entries[i].name == _entries[j].name) _distinct = false;
     }
     template <class C, class M>
     void Add(const FieldDef<C, M>& field) {
         static_assert(std::is_base_of_v<C, R>);
-        const size_t i = _entries.size();
         M C::*member = field.member;
         _entries.push_back({field.name, [member](R& r, const Json& v, const Context& c) { Convert(r.*member, v, c); }});
-        _exact.emplace(field.name, i);
-        _folded.emplace(Lower(field.name), i);
+    }
+    const Entry* Found(size_t i, size_t& next) const {
+        next = i + 1;
+        return &_entries[i];
+    }
+    static bool SameFolded(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+        return true;
     }
 
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Names = std::unordered_map<std::string, size_t, Hash, std::equal_to<>>;
-
     std::vector<Entry> _entries;
-    Names _exact;
-    Names _folded;
+    bool _distinct = true;  // no two fields share a name
 };
 
 template <class R>
 void ConvertObject(R& record, const Json& object, const Context& c) {
     const auto& index = FieldIndex<R>::Get();
+    size_t next = 0;
     for (size_t i = 0; i < object.size(); ++i) {
-        const auto* entry = index.Find(object.KeyAt(i));
+        const auto* entry = index.Find(object.KeyAt(i), next);
         if (!entry) continue;  // keys that name no field are ignored
         entry->set(record, object[i], c.Inner(entry->name));
     }
 }
 
 template <class T>
-std::shared_ptr<T> ConvertRow(const Document& doc, size_t row) {
+void ConvertRowInto(T& record, const Document& doc, size_t row) {
     const Json value = TableValue(doc)[row];
     const Context c{doc, row, value, nullptr, {}, false};
     if (!value.is_object()) {
         throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(row) +
                          ": a row must be an object, got " + Shorten(value));
     }
+    ConvertObject(record, value, c);
+}
+
+template <class T>
+std::shared_ptr<T> ConvertRow(const Document& doc, size_t row) {
     auto record = std::make_shared<T>();
-    ConvertObject(*record, value, c);
+    ConvertRowInto(*record, doc, row);
     return record;
 }
 
 // The rows of a table value, which must be an array of objects.
-void CheckTableShape(const Document& doc) {
+void CheckTableShape(Document& doc) {
+    if (doc.rowsChecked) return;
     const Json table = TableValue(doc);
     if (!table.is_array())
         throw TableError(doc.file + ": table \"" + doc.table + "\" must be an array of rows, got " + Shorten(table));
@@ -321,13 +336,14 @@ void CheckTableShape(const Document& doc) {
         if (!table[i].is_object())
             throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(i) +
                              ": a row must be an object, got " + Shorten(table[i]));
+    doc.rowsChecked = true;
 }
 
 template <class T, class Fn>
 void ForEachRow(Fn&& fn) {
-    const auto& data = TheStore().data;
+    auto& data = TheStore().data;
     for (size_t d = 0; d < data.size(); ++d) {
-        const Document& doc = data[d];
+        Document& doc = data[d];
         if (doc.table != TableName<T>()) continue;
         CheckTableShape(doc);
         const size_t count = TableValue(doc).size();
@@ -346,7 +362,7 @@ const std::unordered_map<std::string, Store::RowRef>& IdIndex(std::string_view t
     if (found != store.idIndex.end()) return found->second;
     std::unordered_map<std::string, Store::RowRef> index;
     for (size_t d = 0; d < store.data.size(); ++d) {
-        const Document& doc = store.data[d];
+        Document& doc = store.data[d];
         if (doc.table != table) continue;
         CheckTableShape(doc);
         const Json rows = TableValue(doc);
@@ -378,6 +394,15 @@ std::string DisplayName(const std::string& assetPath) {
         }
     }
     return assetPath;
+}
+
+// Converts every row of the tables named like T and keeps none.
+template <class T>
+void CheckRows() {
+    ForEachRow<T>([](const Document& doc, size_t row) {
+        T record{};
+        ConvertRowInto(record, doc, row);
+    });
 }
 
 template <class T>
@@ -445,8 +470,8 @@ void JsonDataMgr::LoadResources() {
 
     // The tables read on demand are checked now, so a faulty row stops the start-up
     // instead of a battle: every row converts, and the tables searched by id carry ids.
-    (void)GetDatum<RoleData>();
-    (void)GetDatum<UpRandomData>();
+    CheckRows<RoleData>();
+    CheckRows<UpRandomData>();
     for (std::string_view table : {TableName<RoleData>(), TableName<SkillData>(), TableName<BulletData>(),
                                    TableName<SceneData>()})
         (void)IdIndex(table);

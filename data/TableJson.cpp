@@ -237,8 +237,6 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& fil
 
 // --- JsonValue ---------------------------------------------------------------------------------
 
-Kind JsonValue::GetKind() const { return _doc->_nodes[_node].kind; }
-bool JsonValue::GetBool() const { return _doc->_nodes[_node].number.b; }
 int64_t JsonValue::GetSigned() const {
     const auto& n = _doc->_nodes[_node];
     return n.kind == Kind::Unsigned ? static_cast<int64_t>(n.number.u) : n.number.i;
@@ -254,22 +252,6 @@ double JsonValue::GetDouble() const {
         case Kind::Unsigned: return static_cast<double>(n.number.u);
         default: return n.number.d;
     }
-}
-std::string_view JsonValue::GetString() const {
-    const auto& n = _doc->_nodes[_node];
-    return std::string_view(_doc->_strings).substr(n.first, n.count);
-}
-
-size_t JsonValue::size() const {
-    const auto& n = _doc->_nodes[_node];
-    return n.kind == Kind::Array || n.kind == Kind::Object ? n.count : 0;
-}
-JsonValue JsonValue::operator[](size_t index) const {
-    return {*_doc, _doc->_nodes[_node].first + static_cast<uint32_t>(index)};
-}
-std::string_view JsonValue::KeyAt(size_t index) const {
-    const auto& member = _doc->_nodes[_doc->_nodes[_node].first + index];
-    return std::string_view(_doc->_strings).substr(member.keyOffset, member.keyLength);
 }
 bool JsonValue::Find(std::string_view key, JsonValue& out) const {
     if (!is_object()) return false;

@@ -97,4 +97,24 @@ private:
     std::string _strings;      // every string and key, back to back
 };
 
+// The small reads are inline: converting the tables calls them for every key and value.
+
+inline JsonValue::Kind JsonValue::GetKind() const { return _doc->_nodes[_node].kind; }
+inline bool JsonValue::GetBool() const { return _doc->_nodes[_node].number.b; }
+inline std::string_view JsonValue::GetString() const {
+    const auto& n = _doc->_nodes[_node];
+    return {_doc->_strings.data() + n.first, n.count};
+}
+inline size_t JsonValue::size() const {
+    const auto& n = _doc->_nodes[_node];
+    return n.kind == Kind::Array || n.kind == Kind::Object ? n.count : 0;
+}
+inline JsonValue JsonValue::operator[](size_t index) const {
+    return {*_doc, _doc->_nodes[_node].first + static_cast<uint32_t>(index)};
+}
+inline std::string_view JsonValue::KeyAt(size_t index) const {
+    const auto& member = _doc->_nodes[_doc->_nodes[_node].first + index];
+    return {_doc->_strings.data() + member.keyOffset, member.keyLength};
+}
+
 }  // namespace game::data

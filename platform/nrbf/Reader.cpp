@@ -1,36 +1,41 @@
 #include "platform/nrbf/Reader.h"
 
+#include <deque>
 #include <limits>
 #include <new>
-#include <unordered_map>
+
+#include "platform/nrbf/FlatIds.h"
 
 namespace platform::nrbf {
 namespace {
+
+// The parse keeps texts as views of the stream (checked as UTF-8 when read) and every member and
+// element in one pool; only the value tree handed out owns copies.
 
 // A member or element as parsed, before references are resolved.
 struct RawValue {
     enum class Kind : uint8_t { Null, Primitive, Ref };
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::Null;
-    uint64_t raw = 0;
     int32_t ref = 0;
-    std::shared_ptr<const std::string> text;  // Decimal
+    uint64_t raw = 0;
+    std::string_view text;  // Decimal
 };
 
 // A member type as parsed: class types name their library by id until the end of the stream.
 struct RawMemberType {
     BinaryType binary = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Null;
-    std::string className;
+    std::string_view className;
     int32_t libraryId = 0;
 };
 
 struct RawLayout {
-    std::string name;
+    std::string_view name;
     bool system = true;
     int32_t libraryId = 0;
     bool typed = true;  // the record carried member types
-    std::vector<std::string> memberNames;
+    std::vector<std::string_view> memberNames;
     std::vector<RawMemberType> memberTypes;
     std::shared_ptr<const ClassLayout> resolved;
 };
@@ -38,20 +43,26 @@ struct RawLayout {
 struct RawObject {
     enum class Kind : uint8_t { String, Class, Array };
     enum class State : uint8_t { Unresolved, InProgress, Done };
+    int32_t id = 0;
     Kind kind = Kind::String;
     bool nested = false;  // written inline where it is used: a value type
-    std::shared_ptr<const std::string> text;
+    State state = State::Unresolved;
+    std::string_view text;
     RawLayout* layout = nullptr;
-    std::vector<RawValue> values;
+    // Its members or elements: a range of the reader's pool.
+    uint32_t firstValue = 0;
+    uint32_t valueCount = 0;
     // Arrays.
     RawMemberType element;
     BinaryArrayType shape = BinaryArrayType::Single;
     std::vector<int32_t> lengths;
     std::vector<int32_t> lowerBounds;
     // Resolution.
-    State state = State::Unresolved;
     Value result;
 };
+
+// Object ids to places in the reader's object list.
+using IdTable = FlatIds<int32_t>;
 
 const char* RecordName(uint8_t r) {
     switch (static_cast<RecordType>(r)) {
@@ -137,9 +148,9 @@ public:
             Fail(std::to_string(_bytes.size() - _pos) + " bytes after the message end");
 
         CheckReferences();
-        auto root = _objects.find(rootId);
-        if (root == _objects.end()) throw FormatError("the root object " + std::to_string(rootId) + " is missing");
-        return Resolve(root->second, rootId, 0);
+        RawObject* root = FindObject(rootId);
+        if (root == nullptr) throw FormatError("the root object " + std::to_string(rootId) + " is missing");
+        return Resolve(*root, rootId, 0);
     }
 
 private:
@@ -147,12 +158,33 @@ private:
     const ReadLimits& _limits;
     size_t _pos = 0;
     uint64_t _values = 0;
-    std::unordered_map<int32_t, std::string> _libraries;
-    std::vector<std::unique_ptr<RawLayout>> _layouts;
-    std::unordered_map<int32_t, RawLayout*> _metadata;  // object id -> the layout its record defined
-    std::unordered_map<int32_t, RawObject> _objects;
+    std::vector<std::pair<int32_t, std::string_view>> _libraries;
+    std::deque<RawLayout> _layouts;
+    std::vector<RawObject> _objects;  // in stream order
+    IdTable _ids;                     // object id -> place in _objects
+    std::vector<RawValue> _pool;      // the members and elements of every object, object by object
+    std::vector<RawValue> _pending;   // those of the objects being read (nested records stack up here)
     std::vector<int32_t> _references;
     std::vector<int32_t> _libraryUses;
+
+    RawObject* FindObject(int32_t id) {
+        const uint32_t place = _ids.Find(id);
+        return place == IdTable::kAbsent ? nullptr : &_objects[place];
+    }
+    const std::string_view* FindLibrary(int32_t id) const {
+        for (const auto& [libraryId, name] : _libraries)
+            if (libraryId == id) return &name;
+        return nullptr;
+    }
+    std::string_view LibraryName(int32_t id) const { return *FindLibrary(id); }
+    // Moves the values pending from `base` on into the pool as the members or elements of `object`.
+    void Settle(int32_t id, size_t base) {
+        RawObject& object = *FindObject(id);
+        object.firstValue = static_cast<uint32_t>(_pool.size());
+        object.valueCount = static_cast<uint32_t>(_pending.size() - base);
+        _pool.insert(_pool.end(), _pending.begin() + static_cast<std::ptrdiff_t>(base), _pending.end());
+        _pending.resize(base);
+    }
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw FormatError("at byte " + std::to_string(_pos) + ": " + message);
@@ -189,7 +221,7 @@ private:
         if (_values > _limits.maxValues) Fail("more values than the limit");
     }
 
-    std::string Text() {
+    std::string_view Text() {
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             const uint8_t b = Byte();
@@ -198,7 +230,7 @@ private:
             if ((b & 0x80) == 0) break;
         }
         Need(length);
-        std::string text(_bytes.substr(_pos, length));
+        const std::string_view text = _bytes.substr(_pos, length);
         if (!IsValidUtf8(text)) Fail("text is not valid UTF-8");
         _pos += length;
         return text;
@@ -228,9 +260,9 @@ private:
             case PrimitiveType::DateTime: v.raw = Little(8); break;
             case PrimitiveType::Char: v.raw = Char(); break;
             case PrimitiveType::Decimal: {
-                std::string text = Text();
-                if (!IsDecimalText(text)) Fail("'" + text + "' is not a decimal number");
-                v.text = std::make_shared<const std::string>(std::move(text));
+                const std::string_view text = Text();
+                if (!IsDecimalText(text)) Fail("'" + std::string(text) + "' is not a decimal number");
+                v.text = text;
                 break;
             }
             case PrimitiveType::Null:
@@ -283,17 +315,28 @@ private:
 
     void ReadLibrary() {
         const int32_t id = Int32();
-        std::string name = Text();
-        if (!_libraries.emplace(id, std::move(name)).second) Fail("library id " + std::to_string(id) + " defined twice");
+        const std::string_view name = Text();
+        if (FindLibrary(id) != nullptr) Fail("library id " + std::to_string(id) + " defined twice");
+        _libraries.emplace_back(id, name);
     }
 
+    // The reference stays good until the next object is made.
     RawObject& NewObject(int32_t id, RawObject::Kind kind, bool nested) {
         if (id == 0) Fail("object id 0");
-        auto [it, added] = _objects.try_emplace(id);
-        if (!added) Fail("object id " + std::to_string(id) + " defined twice");
-        it->second.kind = kind;
-        it->second.nested = nested;
-        return it->second;
+        if (_ids.Find(id) != IdTable::kAbsent) Fail("object id " + std::to_string(id) + " defined twice");
+        if (_objects.empty()) {
+            // Room for the objects of a typical stream (some 30 bytes each); more grow the lists.
+            const size_t guess = std::min<size_t>(Remaining() / 32 + 4, 1u << 14);
+            _objects.reserve(guess);
+            _ids.Reserve(guess);
+            _pool.reserve(guess * 2);
+        }
+        _ids.Add(id, static_cast<uint32_t>(_objects.size()));
+        RawObject& object = _objects.emplace_back();
+        object.id = id;
+        object.kind = kind;
+        object.nested = nested;
+        return object;
     }
 
     // Reads an object record whose type byte was just read; returns its id.
@@ -303,7 +346,7 @@ private:
             case RecordType::BinaryObjectString: {
                 const int32_t id = Int32();
                 RawObject& o = NewObject(id, RawObject::Kind::String, nested);
-                o.text = std::make_shared<const std::string>(Text());
+                o.text = Text();
                 return id;
             }
             case RecordType::ClassWithId:
@@ -350,12 +393,12 @@ private:
         RawLayout* layout = nullptr;
         if (record == RecordType::ClassWithId) {
             const int32_t metadataId = Int32();
-            auto found = _metadata.find(metadataId);
-            if (found == _metadata.end()) Fail("ClassWithId refers to unknown class " + std::to_string(metadataId));
-            layout = found->second;
+            const RawObject* found = FindObject(metadataId);
+            if (found == nullptr || found->kind != RawObject::Kind::Class)
+                Fail("ClassWithId refers to unknown class " + std::to_string(metadataId));
+            layout = found->layout;
         } else {
-            auto owned = std::make_unique<RawLayout>();
-            layout = owned.get();
+            layout = &_layouts.emplace_back();
             layout->name = Text();
             const int32_t count = Count("member count", _limits.maxMembers);
             if (static_cast<size_t>(count) > Remaining()) Fail("member count larger than the stream");
@@ -376,22 +419,21 @@ private:
                 layout->libraryId = Int32();
                 _libraryUses.push_back(layout->libraryId);
             }
-            _layouts.push_back(std::move(owned));
         }
         RawObject& object = NewObject(id, RawObject::Kind::Class, nested);
         object.layout = layout;
-        if (!_metadata.emplace(id, layout).second) Fail("class id " + std::to_string(id) + " defined twice");
 
         const size_t count = layout->memberNames.size();
         Spend(count);
-        std::vector<RawValue> values;
-        values.reserve(count);
+        const size_t base = _pending.size();
+        std::vector<RawValue>& values = _pending;
         uint32_t nulls = 0;
         for (size_t i = 0; i < count; ++i) {
             const RawMemberType* type = layout->typed ? &layout->memberTypes[i] : nullptr;
             if (nulls > 0) {
                 if (type != nullptr && type->binary == BinaryType::Primitive)
-                    Fail("null for primitive member " + layout->memberNames[i] + " of " + layout->name);
+                    Fail("null for primitive member " + std::string(layout->memberNames[i]) + " of " +
+                         std::string(layout->name));
                 --nulls;
                 values.emplace_back();
                 continue;
@@ -400,11 +442,13 @@ private:
                 values.push_back(Primitive(type->primitive));
                 continue;
             }
-            values.push_back(Slot(type, depth, &nulls, static_cast<uint32_t>(count - i)));
+            // Slot may read nested records, which add to the pending values: take its result first.
+            const RawValue v = Slot(type, depth, &nulls, static_cast<uint32_t>(count - i));
+            values.push_back(v);
         }
-        if (nulls > 0) Fail("null run longer than the members of " + layout->name);
-        // The map may have grown while members were read; look the object up again.
-        _objects.at(id).values = std::move(values);
+        if (nulls > 0) Fail("null run longer than the members of " + std::string(layout->name));
+        // The object list may have grown while members were read: Settle looks the object up again.
+        Settle(id, base);
         return id;
     }
 
@@ -446,7 +490,7 @@ private:
     }
 
     static std::string DescribeDeclared(const RawMemberType& t) {
-        MemberType m{t.binary, t.primitive, t.className, {}};
+        MemberType m{t.binary, t.primitive, std::string(t.className), {}};
         return m.Describe();
     }
 
@@ -501,13 +545,14 @@ private:
         created.lowerBounds = std::move(lowerBounds);
 
         Spend(count);
-        std::vector<RawValue> items;
+        const size_t base = _pending.size();
+        std::vector<RawValue>& items = _pending;
         if (element.binary == BinaryType::Primitive) {
             if (count * MinPrimitiveSize(element.primitive) > Remaining()) Fail("array longer than the stream");
-            items.reserve(static_cast<size_t>(count));
+            items.reserve(base + static_cast<size_t>(count));
             for (uint64_t i = 0; i < count; ++i) items.push_back(Primitive(element.primitive));
         } else {
-            items.reserve(static_cast<size_t>(std::min<uint64_t>(count, Remaining())));
+            items.reserve(base + static_cast<size_t>(std::min<uint64_t>(count, Remaining())));
             uint32_t nulls = 0;
             for (uint64_t i = 0; i < count; ++i) {
                 if (nulls > 0) {
@@ -515,25 +560,27 @@ private:
                     items.emplace_back();
                     continue;
                 }
-                items.push_back(Slot(&element, depth, &nulls, static_cast<uint32_t>(count - i)));
+                const RawValue v = Slot(&element, depth, &nulls, static_cast<uint32_t>(count - i));
+                items.push_back(v);
             }
         }
-        _objects.at(id).values = std::move(items);
+        Settle(id, base);
         return id;
     }
 
     void CheckReferences() const {
         for (int32_t id : _references)
-            if (!_objects.contains(id)) throw FormatError("reference to missing object " + std::to_string(id));
+            if (_ids.Find(id) == IdTable::kAbsent)
+                throw FormatError("reference to missing object " + std::to_string(id));
         for (int32_t id : _libraryUses)
-            if (!_libraries.contains(id)) throw FormatError("reference to missing library " + std::to_string(id));
+            if (FindLibrary(id) == nullptr) throw FormatError("reference to missing library " + std::to_string(id));
     }
 
     // --- Resolution ---
 
     MemberType Convert(const RawMemberType& t) const {
-        MemberType m{t.binary, t.primitive, t.className, {}};
-        if (t.binary == BinaryType::Class) m.library = _libraries.at(t.libraryId);
+        MemberType m{t.binary, t.primitive, std::string(t.className), {}};
+        if (t.binary == BinaryType::Class) m.library = LibraryName(t.libraryId);
         return m;
     }
 
@@ -541,9 +588,9 @@ private:
         if (!raw.resolved) {
             ClassLayout layout;
             layout.name = raw.name;
-            if (!raw.system) layout.library = _libraries.at(raw.libraryId);
+            if (!raw.system) layout.library = LibraryName(raw.libraryId);
             if (layout.library == kSystemLibrary) layout.library.clear();
-            layout.memberNames = raw.memberNames;
+            layout.memberNames.assign(raw.memberNames.begin(), raw.memberNames.end());
             if (raw.typed) {
                 for (const RawMemberType& t : raw.memberTypes) layout.memberTypes.push_back(Convert(t));
             } else {
@@ -562,63 +609,58 @@ private:
         object.state = RawObject::State::InProgress;
         Value result;
         switch (object.kind) {
-            case RawObject::Kind::String: result = Value::String(object.text); break;
+            case RawObject::Kind::String: result = Value::String(std::string(object.text)); break;
             case RawObject::Kind::Class: {
                 RawLayout& raw = *object.layout;
                 std::vector<Value> values;
-                values.reserve(object.values.size());
-                for (size_t i = 0; i < object.values.size(); ++i) {
+                values.reserve(object.valueCount);
+                for (size_t i = 0; i < object.valueCount; ++i) {
                     const RawMemberType* type = raw.typed ? &raw.memberTypes[i] : nullptr;
-                    values.push_back(ResolveSlot(object.values[i], type, depth, raw.name, raw.memberNames[i]));
+                    values.push_back(ResolveSlot(_pool[object.firstValue + i], type, depth, raw.name,
+                                                 raw.memberNames[i]));
                 }
                 result = Value::Object(std::make_shared<const ClassObject>(LayoutOf(raw), std::move(values), object.nested));
                 break;
             }
             case RawObject::Kind::Array: {
                 std::vector<Value> items;
-                items.reserve(object.values.size());
-                for (const RawValue& raw : object.values)
-                    items.push_back(ResolveSlot(raw, &object.element, depth, "array", "element"));
+                items.reserve(object.valueCount);
+                for (size_t i = 0; i < object.valueCount; ++i)
+                    items.push_back(ResolveSlot(_pool[object.firstValue + i], &object.element, depth, "array", "element"));
                 result = Value::Array(std::make_shared<const ArrayObject>(Convert(object.element), std::move(items),
                                                                           object.shape, object.lengths,
                                                                           object.lowerBounds));
                 break;
             }
         }
-        // Release what the parse held once the node exists.
-        object.values.clear();
-        object.values.shrink_to_fit();
         object.state = RawObject::State::Done;
         object.result = result;
         return result;
     }
 
-    Value ResolveSlot(const RawValue& raw, const RawMemberType* type, uint32_t depth, const std::string& owner,
-                      const std::string& member) {
+    Value ResolveSlot(const RawValue& raw, const RawMemberType* type, uint32_t depth, std::string_view owner,
+                      std::string_view member) {
         switch (raw.kind) {
             case RawValue::Kind::Null: return {};
             case RawValue::Kind::Primitive: {
-                if (raw.primitive == PrimitiveType::Decimal) {
-                    Value v = Value::Decimal(*raw.text);
-                    return v;
-                }
+                if (raw.primitive == PrimitiveType::Decimal) return Value::Decimal(std::string(raw.text));
                 return Value::Primitive(raw.primitive, raw.raw);
             }
             case RawValue::Kind::Ref: break;
         }
-        auto found = _objects.find(raw.ref);
-        if (found == _objects.end()) throw FormatError("reference to missing object " + std::to_string(raw.ref));
-        RawObject& target = found->second;
+        RawObject* found = FindObject(raw.ref);
+        if (found == nullptr) throw FormatError("reference to missing object " + std::to_string(raw.ref));
+        RawObject& target = *found;
         if (type != nullptr && !Fits(*type, target))
-            throw FormatError(owner + "." + member + ": declared " + DescribeDeclared(*type) + " but refers to " +
-                              DescribeObject(target));
+            throw FormatError(std::string(owner) + "." + std::string(member) + ": declared " +
+                              DescribeDeclared(*type) + " but refers to " + DescribeObject(target));
         return Resolve(target, raw.ref, depth + 1);
     }
 
     static std::string DescribeObject(const RawObject& o) {
         switch (o.kind) {
             case RawObject::Kind::String: return "a string";
-            case RawObject::Kind::Class: return o.layout->name;
+            case RawObject::Kind::Class: return std::string(o.layout->name);
             case RawObject::Kind::Array: return "an array";
         }
         return "?";

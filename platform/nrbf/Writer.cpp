@@ -4,6 +4,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/nrbf/FlatIds.h"
+
 namespace platform::nrbf {
 namespace {
 
@@ -35,13 +37,13 @@ public:
         Int32(0);   // minor version
 
         if (root.GetKind() == Value::Kind::String) {
-            _strings.emplace(root.Text(), rootId);
+            _strings.Add(root.Text(), static_cast<uint32_t>(rootId));
             WriteStringRecord(rootId, root.Text());
         } else {
             if (root.GetKind() == Value::Kind::Class)
-                _objects.emplace(root.GetObject().get(), rootId);
+                _objects.Add(root.GetObject().get(), static_cast<uint32_t>(rootId));
             else
-                _objects.emplace(root.GetArray().get(), rootId);
+                _objects.Add(root.GetArray().get(), static_cast<uint32_t>(rootId));
             _pending.push_back(Pending{root.GetObject().get(), root.GetArray().get(), rootId});
         }
         // The tree outlives the run, so the queue holds plain pointers into it.
@@ -69,11 +71,11 @@ private:
 
     std::string _out;
     int32_t _nextId = 1;
-    std::unordered_map<std::string, int32_t> _libraries;
-    std::unordered_map<std::string_view, int32_t> _strings;  // views of the tree's texts
-    std::unordered_map<const void*, int32_t> _objects;
-    std::unordered_map<std::string, std::vector<WrittenLayout>> _layouts;
-    std::unordered_map<const ClassLayout*, int32_t> _layoutIds;  // layouts already written, by identity
+    std::vector<std::pair<std::string_view, int32_t>> _libraries;  // a handful
+    FlatIds<std::string_view> _strings;  // views of the tree's texts (the tree outlives the run)
+    FlatIds<const void*> _objects;
+    std::unordered_map<std::string_view, std::vector<WrittenLayout>> _layouts;  // by name, for equal copies
+    FlatIds<const ClassLayout*> _layoutIds;  // layouts already written, by identity
     std::vector<Pending> _pending;
 
     int32_t NewId() {
@@ -86,7 +88,9 @@ private:
     void Byte(uint8_t b) { _out.push_back(static_cast<char>(b)); }
     void Byte(RecordType r) { Byte(static_cast<uint8_t>(r)); }
     void Little(uint64_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+        char little[8];
+        for (int i = 0; i < bytes; ++i) little[i] = static_cast<char>(static_cast<uint8_t>(v >> (8 * i)));
+        _out.append(little, static_cast<size_t>(bytes));
     }
     void Int32(int32_t v) { Little(static_cast<uint32_t>(v), 4); }
 
@@ -148,16 +152,22 @@ private:
 
     // --- Records ---
 
+    const int32_t* FindLibrary(std::string_view library) const {
+        for (const auto& [name, id] : _libraries)
+            if (name == library) return &id;
+        return nullptr;
+    }
+
     void EnsureLibrary(const std::string& library) {
-        if (library.empty() || _libraries.contains(library)) return;
+        if (library.empty() || FindLibrary(library) != nullptr) return;
         const int32_t id = NewId();
-        _libraries.emplace(library, id);
+        _libraries.emplace_back(library, id);
         Byte(RecordType::BinaryLibrary);
         Int32(id);
         Text(library, "library name");
     }
 
-    int32_t LibraryId(const std::string& library) const { return _libraries.at(library); }
+    int32_t LibraryId(const std::string& library) const { return *FindLibrary(library); }
 
     void EnsureLibraries(const MemberType& type) {
         if (type.binary == BinaryType::Class) {
@@ -206,8 +216,8 @@ private:
             throw WriteError(layout.name + ": member names, types and values differ in number");
 
         int32_t sameId = 0;
-        if (auto known = _layoutIds.find(&layout); known != _layoutIds.end()) {
-            sameId = known->second;
+        if (const uint32_t known = _layoutIds.Find(&layout); known != FlatIds<const ClassLayout*>::kAbsent) {
+            sameId = static_cast<int32_t>(known);
         } else {
             for (const WrittenLayout& w : _layouts[layout.name])
                 if (*w.layout == layout) {
@@ -232,7 +242,7 @@ private:
             for (const MemberType& type : layout.memberTypes) TypeInfo(type);
             if (!layout.IsSystem()) Int32(LibraryId(layout.library));
             _layouts[layout.name].push_back({object.SharedLayout(), id});
-            _layoutIds.emplace(&layout, id);
+            _layoutIds.Add(&layout, static_cast<uint32_t>(id));
         }
 
         for (size_t i = 0; i < layout.memberNames.size(); ++i)
@@ -259,14 +269,13 @@ private:
             case Value::Kind::String: {
                 if (type.binary != BinaryType::String && type.binary != BinaryType::Object)
                     throw WriteError(where.Text() + ": declared " + type.Describe() + " but holds a string");
-                auto found = _strings.find(std::string_view(value.Text()));
-                if (found != _strings.end()) {
+                if (const uint32_t found = _strings.Find(value.Text()); found != FlatIds<std::string_view>::kAbsent) {
                     Byte(RecordType::MemberReference);
-                    Int32(found->second);
+                    Int32(static_cast<int32_t>(found));
                     return;
                 }
                 const int32_t id = NewId();
-                _strings.emplace(value.Text(), id);
+                _strings.Add(value.Text(), static_cast<uint32_t>(id));
                 WriteStringRecord(id, value.Text());
                 return;
             }
@@ -298,13 +307,13 @@ private:
     }
 
     void WriteReference(const Value& value, const void* key) {
-        auto found = _objects.find(key);
+        const uint32_t found = _objects.Find(key);
         int32_t id = 0;
-        if (found != _objects.end()) {
-            id = found->second;
+        if (found != FlatIds<const void*>::kAbsent) {
+            id = static_cast<int32_t>(found);
         } else {
             id = NewId();
-            _objects.emplace(key, id);
+            _objects.Add(key, static_cast<uint32_t>(id));
             _pending.push_back(Pending{value.GetObject().get(), value.GetArray().get(), id});
         }
         Byte(RecordType::MemberReference);

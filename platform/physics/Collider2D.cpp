@@ -1,6 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -18,10 +19,19 @@ struct Axes {
     Vec2 x, y;
 };
 
-Axes BoxAxes(const WorldShape& s) {
+Axes BoxAxes(const WorldShape& s) { return {s.axisX, s.axisY}; }
+
+// The box's axes from its turn; an unturned box needs no sine (sin of a zero is that zero, its cosine 1).
+void SetAxes(WorldShape& s) {
     const float r = s.rotationDeg * DegToRad;
+    if (r == 0) {
+        s.axisX = {1, r};
+        s.axisY = {-r, 1};
+        return;
+    }
     const float c = std::cos(r), n = std::sin(r);
-    return {{c, n}, {-n, c}};
+    s.axisX = {c, n};
+    s.axisY = {-n, c};
 }
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
@@ -41,6 +51,7 @@ void SetBounds(WorldShape& s) {
         s.maxY = s.center.y + s.radius;
         return;
     }
+    SetAxes(s);
     const Axes a = BoxAxes(s);
     const float ex = std::fabs(a.x.x) * s.halfSize.x + std::fabs(a.y.x) * s.halfSize.y;
     const float ey = std::fabs(a.x.y) * s.halfSize.x + std::fabs(a.y.y) * s.halfSize.y;
@@ -108,7 +119,9 @@ bool ChainUnchangedSince(const GameObject& object, std::uint64_t at) {
 }  // namespace
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (_bodyFoundAt != 0 && ChainUnchangedSince(gameObject(), _bodyFoundAt)) {
+    // While the objects' change clock stands still, nothing anywhere changed; else the chain is asked.
+    if (_bodyFoundAt != 0 &&
+        (GameObject::changeClock() < _bodyFoundAt || ChainUnchangedSince(gameObject(), _bodyFoundAt))) {
         // No body was added or switched on and no parent changed: the one found must only still be usable.
         if (!_body.Raw()) return nullptr;
         if (Rigidbody2D* body = _body.Get(); body && body->enabled() && !body->IsComponentDestroying()) return body;
@@ -144,9 +157,50 @@ const std::vector<Ref<Component>>& Collider2D::triggerHandlers() const {
     return _handlers;
 }
 
-bool Collider2D::OverlapPoint(Vec2 world) const { return ShapeContains(Shape(), world); }
+bool Collider2D::OverlapPoint(Vec2 world) const { return ShapeContains(CachedShape(), world); }
 
-bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesOverlap(Shape(), other.Shape()); }
+bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesOverlap(CachedShape(), other.CachedShape()); }
+
+namespace collider_detail {
+// Float values compared by their bits: a changed sign of zero counts, a NaN equals itself.
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(Vec2 a, Vec2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+}  // namespace collider_detail
+
+bool Collider2D::PoseUnchanged() const {
+    using collider_detail::Same;
+    if (_poseDepth == 0 || !Same(offset, _poseOffset) || !Same(Extent(), _poseExtent)) return false;
+    const Transform* t = &transform();
+    for (int i = 0; i < _poseDepth; ++i, t = t->parent()) {
+        const PoseLevel& p = _pose[static_cast<size_t>(i)];
+        if (t != p.transform || !Same(t->localPosition.x, p.x) || !Same(t->localPosition.y, p.y) ||
+            !Same(t->localScale.x, p.scaleX) || !Same(t->localScale.y, p.scaleY) ||
+            !Same(t->localEulerAngles.z, p.turn))
+            return false;
+    }
+    return t == nullptr;
+}
+
+void Collider2D::RememberPose() const {
+    _poseDepth = 0;
+    int depth = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+        if (depth == kPoseDepth) return;  // too deep to remember: worked out at every call
+        _pose[static_cast<size_t>(depth)] = {t, t->localPosition.x, t->localPosition.y, t->localScale.x,
+                                             t->localScale.y, t->localEulerAngles.z};
+    }
+    _poseDepth = depth;
+    _poseOffset = offset;
+    _poseExtent = Extent();
+}
+
+const WorldShape& Collider2D::CachedShape() const {
+    if (!PoseUnchanged()) {
+        _shape = Shape();
+        RememberPose();
+    }
+    return _shape;
+}
 
 WorldShape BoxCollider2D::Shape() const {
     const Transform& t = transform();

@@ -34,7 +34,8 @@ struct Entry {
     const Rigidbody2D* body;
     bool moves;    // belongs to a body that is not Static
     bool trigger;  // the collider's isTrigger, as of this step
-    WorldShape shape;
+    float minX, maxX;  // the shape's bounds along the sweep
+    const WorldShape* shape;  // the collider's cached shape (nothing runs during the sweep that changes it)
 };
 
 struct World {
@@ -43,9 +44,19 @@ struct World {
     std::vector<Rigidbody2D*> bodies;    // enabled, in the order they were enabled
     std::vector<ContactEntry> contacts;  // by key
     Ref<GameObject> keeper;
+    // The colliders that take part (live, active and enabled) with their bodies, as last sorted out, and
+    // the first tick of the objects' change clock after that (0: to be sorted out again). While the clock
+    // stands still and no collider or body came or went, only their flags are read again.
+    struct Member {
+        Collider2D* collider;
+        const Rigidbody2D* body;
+    };
+    std::vector<Member> members;  // by collider id
+    std::uint64_t membersAt = 0;
     // What one step works with, kept from frame to frame so that a step allocates nothing.
     std::vector<Entry> entries;         // by collider id
     std::vector<std::uint32_t> order;   // entries by the left edge of their bounds
+    std::vector<Collider2D*> ordered;   // the colliders of the entries `order` was last sorted for
     std::vector<std::uint32_t> moving;  // the places in `order` of the entries that move
     std::vector<std::uint32_t> nextMoving;  // per place in `order`: the first of `moving` after it
     std::vector<Key> touching;          // by key
@@ -103,6 +114,35 @@ void TellEnd(const Contact& c) {
     if (c.toldB) TellOne(c.b, c.a, Call::Exit);
 }
 
+// Puts `order` in the order of the entries' left edges (ties by place). The colliders of a step are
+// mostly those of the one before and move little between frames: then last step's order is sorted again
+// by insertion, in about one pass; a changed set of colliders is sorted afresh.
+void SortByLeftEdge(World& w) {
+    const auto& entries = w.entries;
+    auto& order = w.order;
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        const float ax = entries[a].minX, bx = entries[b].minX;
+        return ax < bx || (!(bx < ax) && a < b);
+    };
+    const bool sameSet = w.ordered.size() == entries.size() &&
+                         std::equal(entries.begin(), entries.end(), w.ordered.begin(),
+                                    [](const Entry& e, const Collider2D* c) { return e.collider == c; });
+    if (!sameSet) {
+        order.resize(entries.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+        std::sort(order.begin(), order.end(), before);
+        w.ordered.clear();
+        for (const Entry& e : entries) w.ordered.push_back(e.collider);
+        return;
+    }
+    for (size_t i = 1; i < order.size(); ++i) {
+        const std::uint32_t item = order[i];
+        size_t j = i;
+        for (; j > 0 && before(item, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = item;
+    }
+}
+
 // The keeper that steps the world once per frame, after every Update.
 class PhysicsKeeper final : public Component {
 public:
@@ -127,12 +167,14 @@ void Physics2D::Add(Collider2D& collider) {
     const auto at = std::lower_bound(list.begin(), list.end(), collider.id(),
                                      [](const Collider2D* c, std::uint64_t id) { return c->id() < id; });
     if (at == list.end() || *at != &collider) list.insert(at, &collider);
+    w.membersAt = 0;
     EnsureKeeper();
 }
 
 void Physics2D::Remove(Collider2D& collider) {
     World& w = State();
     std::erase(w.colliders, &collider);
+    w.membersAt = 0;
     // Its contacts end now, while both sides still exist.
     std::vector<Contact> ended;
     std::erase_if(w.contacts, [&](const ContactEntry& e) {
@@ -146,10 +188,15 @@ void Physics2D::Remove(Collider2D& collider) {
 void Physics2D::Add(Rigidbody2D& body) {
     World& w = State();
     if (std::find(w.bodies.begin(), w.bodies.end(), &body) == w.bodies.end()) w.bodies.push_back(&body);
+    w.membersAt = 0;
     EnsureKeeper();
 }
 
-void Physics2D::Remove(Rigidbody2D& body) { std::erase(State().bodies, &body); }
+void Physics2D::Remove(Rigidbody2D& body) {
+    World& w = State();
+    std::erase(w.bodies, &body);
+    w.membersAt = 0;
+}
 
 
 std::vector<Collider2D*> Physics2D::colliders() {
@@ -183,22 +230,40 @@ void Physics2D::Step(float dt) {
     for (Rigidbody2D* b : w.bodies)
         if (!b->IsDestroying() && b->isActiveAndEnabled()) b->Integrate(dt);
 
+    if (w.membersAt == 0 || GameObject::changeClock() >= w.membersAt) {
+        w.members.clear();
+        for (Collider2D* c : w.colliders)
+            if (!c->IsDestroying() && c->isActiveAndEnabled()) w.members.push_back({c, c->attachedRigidbody()});
+        w.membersAt = GameObject::changeClock() + 1;
+    }
     auto& entries = w.entries;
     entries.clear();
-    for (Collider2D* c : w.colliders) {
-        if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        const Rigidbody2D* body = c->attachedRigidbody();
+    bool anyTrigger = false, anyMoving = false, anyMovingTrigger = false;
+    for (const World::Member& m : w.members) {
+        Collider2D* c = m.collider;
+        const Rigidbody2D* body = m.body;
         if (body && !body->simulated) continue;
-        entries.push_back({c, body, body && body->bodyType != Rigidbody2D::BodyType::Static, c->isTrigger, c->Shape()});
+        const bool moves = body && body->bodyType != Rigidbody2D::BodyType::Static;
+        anyTrigger |= c->isTrigger;
+        anyMoving |= moves;
+        anyMovingTrigger |= moves && c->isTrigger;
+        entries.push_back({c, body, moves, c->isTrigger, 0, 0, nullptr});
+    }
+    // A pair needs a trigger and a moving side: a collider that can have no such partner this step is
+    // left out of the sweep, and its shape is not looked at (the board's cells, while nothing that
+    // moves is a trigger).
+    std::erase_if(entries, [&](const Entry& e) {
+        if (e.trigger) return !e.moves && !anyMoving;
+        return e.moves ? !anyTrigger : !anyMovingTrigger;
+    });
+    for (Entry& e : entries) {
+        e.shape = &e.collider->CachedShape();
+        e.minX = e.shape->minX;
+        e.maxX = e.shape->maxX;
     }
     // Sweep along x: only boxes whose x ranges meet are compared. Equal edges keep the id order.
+    SortByLeftEdge(w);
     auto& order = w.order;
-    order.resize(entries.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const float ax = entries[a].shape.minX, bx = entries[b].shape.minX;
-        return ax < bx || (!(bx < ax) && a < b);
-    });
     // Two still things never meet: after a still entry only the moving ones are looked at.
     auto& moving = w.moving;
     auto& nextMoving = w.nextMoving;
@@ -215,20 +280,20 @@ void Physics2D::Step(float dt) {
     auto test = [&](const Entry& a, const Entry& b) {
         if (!a.trigger && !b.trigger) return;
         if (a.body && a.body == b.body) return;  // parts of one body
-        if (ShapesOverlap(a.shape, b.shape)) touching.push_back(KeyOf(*a.collider, *b.collider));
+        if (ShapesOverlap(*a.shape, *b.shape)) touching.push_back(KeyOf(*a.collider, *b.collider));
     };
     for (size_t i = 0; i < order.size(); ++i) {
         const Entry& a = entries[order[i]];
         if (a.moves) {
             for (size_t j = i + 1; j < order.size(); ++j) {
                 const Entry& b = entries[order[j]];
-                if (b.shape.minX > a.shape.maxX) break;
+                if (b.minX > a.maxX) break;
                 test(a, b);
             }
         } else {
             for (size_t m = nextMoving[i]; m < moving.size(); ++m) {
                 const Entry& b = entries[order[moving[m]]];
-                if (b.shape.minX > a.shape.maxX) break;
+                if (b.minX > a.maxX) break;
                 test(a, b);
             }
         }

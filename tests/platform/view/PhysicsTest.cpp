@@ -1,6 +1,9 @@
 // Trigger contacts between 2D colliders.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -185,6 +188,53 @@ TEST_F(PhysicsTest, ScaledParentScalesTheCollider) {
     EXPECT_FALSE(box->OverlapPoint({1.6f, 0}));
     EXPECT_FALSE(box->OverlapPoint({0, 0.6f}));
     EXPECT_EQ(platform::Physics2D::OverlapPoint({1.4f, 0}), box);
+}
+
+// The remembered shape is the one worked out anew after every kind of change along the chain.
+TEST_F(PhysicsTest, TheRememberedShapeFollowsEveryChangeOfTheObjectAndItsParents) {
+    auto* top = GameObject::Create("top");
+    auto* middle = GameObject::Create("middle", &top->transform());
+    auto* leaf = GameObject::Create("leaf", &middle->transform());
+    auto* box = leaf->AddComponent<BoxCollider2D>();
+    auto* other = GameObject::Create("other");
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"top moves", [&] { top->transform().localPosition.x = 2; }},
+        {"middle turns", [&] { middle->transform().localEulerAngles.z = 30; }},
+        {"middle turns back to minus zero", [&] { middle->transform().localEulerAngles.z = -0.0f; }},
+        {"top scales", [&] { top->transform().localScale.y = 2; }},
+        {"leaf moves", [&] { leaf->transform().localPosition.y = -1; }},
+        {"offset", [&] { box->offset = {0.5f, 0}; }},
+        {"size", [&] { box->size = {2, 3}; }},
+        {"new parent", [&] { middle->transform().SetParent(&other->transform(), false); }},
+        {"new parent moves", [&] { other->transform().localPosition = {-4, 1, 0}; }},
+    };
+    for (const Change& change : changes) {
+        (void)box->CachedShape();
+        change.apply();
+        const platform::WorldShape fresh = box->Shape(), kept = box->CachedShape();
+        EXPECT_EQ(kept.center, fresh.center) << change.name;
+        EXPECT_EQ(kept.halfSize, fresh.halfSize) << change.name;
+        EXPECT_EQ(kept.rotationDeg, fresh.rotationDeg) << change.name;
+        EXPECT_EQ(std::signbit(kept.axisX.y), std::signbit(fresh.axisX.y)) << change.name;
+        EXPECT_EQ(kept.minX, fresh.minX) << change.name;
+        EXPECT_EQ(kept.maxY, fresh.maxY) << change.name;
+    }
+}
+
+// Colliders with no possible partner are left out of a step, and count again once one appears.
+TEST_F(PhysicsTest, AStillBoxMeetsATriggerThatStartsToMove) {
+    Box("Cell", {0, 0}, {1, 1}, false);
+    auto* edge = Box("Edge", {-3, 0}, {1, 1}, true);
+    Frames(2);
+    EXPECT_TRUE(log.empty());
+    auto* body = edge->AddComponent<Rigidbody2D>();
+    body->velocity = {6, 0};
+    Frames(60);
+    EXPECT_THAT(log, ElementsAre("Cell+Edge", "Edge+Cell", "Cell-Edge", "Edge-Cell"));
 }
 
 }  // namespace
