@@ -262,13 +262,13 @@ TEST_F(RunnerTest, TheReportsSumsAreTheLogs) {
     PlayConfig config;
     config.stages = {"sl_1"};
     config.seed = 2;
-    config.stopAfterWaves = 3;
+    config.stopAfterWaves = 5;  // a skill of the tables fires in the fifth wave
     config.logReport = true;
     config.logFile = (_dir / "report.log").string();
     const PlayResult result = Play(config);
     grab.reset();
     ASSERT_EQ(result.exitCode, 0) << SummaryLine(result);
-    ASSERT_EQ(battles.size(), 3u);
+    ASSERT_EQ(battles.size(), 5u);
 
     // The sums from the log's own lines.
     std::vector<RoleTally> logWaves, logBattles;

@@ -99,13 +99,17 @@ bool ReportView::IsOpen() const {
 }
 
 void ReportView::Open(bool whole) {
+    const bool news = !IsOpen() || whole != _whole;
     _whole = whole;
     if (GameObject* panel = box.Get()) panel->SetActive(true);
     Draw();
+    if (news) EventLog::EmitReport("report", {{"open", true}, {"whole", whole}});
 }
 
 void ReportView::Close() {
+    const bool was = IsOpen();
     if (GameObject* panel = box.Get()) panel->SetActive(false);
+    if (was) EventLog::EmitReport("report", {{"open", false}});
 }
 
 std::vector<RoleTally> ReportView::Shown(const BattleTally& tally) {
