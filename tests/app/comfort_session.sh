@@ -75,9 +75,8 @@ wait_more "$(panel_open Guide1)" 0 15 "the tutorial's first page"
 sleep 0.5
 shoot tutorial
 click "$skip_tutorial"
-wait_more "$(panel_closed Guide1)" 0 10 "the tutorial to close"
 sleep 1
-[ "$(count "$(panel_open Guide2)")" -eq 0 ] || fail "the tutorial went on after its skip"
+for page in 1 2 3 4 5 6; do ! is_open "Guide$page" || fail "tutorial page $page is still open after the skip"; done
 
 # ---- 3. the counters open their descriptions; the back key closes them --------------------------------------------
 for counter in "$coins_counter" "$cards_counter"; do
@@ -134,10 +133,12 @@ wait_more '"machine":"Game","state":"CommonAtt"' 0 60 "the wave's attacks"
 shoot battle_x4
 wait_more "$report_open" "$reports" 120 "the report after the first wave"
 wait_more '"k":"action","do":"next"' $((nexts + 1)) 60 "the auto mode to start the second wave"
+click "$auto_button"  # off during the second wave: the next pause is the player's again
 wait_more "$report_open" $((reports + 1)) 120 "the report after the second wave"
-click "$auto_button"  # off: the pause is the player's again
-sleep 0.8
-[ "$(count '"k":"action","do":"next"')" -ge $((nexts + 2)) ] || fail "the auto mode did not play two waves"
+sleep 1.5
+[ "$(count '"k":"action","do":"next"')" -eq $((nexts + 2)) ] || fail "the auto mode did not play exactly two waves"
+is_report_open() { case "$(grep -F -- '"k":"report"' "$events" | tail -n 1)" in *'"open":true'*) return 0 ;; esac; return 1; }
+is_report_open || fail "the report after the wave did not stay open"
 
 # ---- 6. the report ------------------------------------------------------------------------------------------------
 shoot report_wave

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/result/WinView.h"
 
 namespace game {
 
@@ -85,9 +86,12 @@ void ReportView::OnEvent(std::string_view kind, std::initializer_list<EventLog::
 }
 
 void ReportView::Update(float) {
-    // The battle's end: the whole battle's numbers over the result panel.
+    // The battle's end (the result panel, after the last wave, the wall's fall or giving up): the whole
+    // battle's numbers over it.
+    if (_endShown) return;
     const Scene* scene = Scene::GetMe();
-    if (_endShown || !scene || scene->resultShown < 0) return;
+    const WinView* result = WinView::instance.Get();
+    if (!(scene && scene->resultShown >= 0) && !(result && !result->IsDestroying())) return;
     _endShown = true;
     Open(true);
     gameObject().transform().SetAsLastSibling();
@@ -175,7 +179,7 @@ ReportView* ReportView::Build(platform::Transform* parent) {
     namespace d = report_view_detail;
     GameObject* root = MakeRect(parent, "Report", {720, 1280}, {0, 0});
     auto* view = root->AddComponent<ReportView>();
-    platform::Button* open = MakeButton(root->transform().parent(), "ReportButton", "战报", {84, 44}, {-2, 512},
+    platform::Button* open = MakeButton(root->transform().parent(), "ReportButton", "战报", {80, 44}, {200, 512},
                                         UiPalette::ButtonAlt());
     if (platform::Text* label = FirstText(open->gameObject())) label->fontSize = 24;
     view->openButton = open;

@@ -85,17 +85,19 @@ void SpeedBar::Show() {
 }
 
 SpeedBar* SpeedBar::Build(platform::Transform* parent) {
-    platform::GameObject* root = MakeRect(parent, "SpeedBar", {300, 48}, {200, 512});
+    // The speeds sit on the wall's row beside the pause button; the auto switch at the top right, clear of the
+    // enemies' camp. Positions are the canvas's (the bar's own element is a point at its centre).
+    platform::GameObject* root = MakeRect(parent, "SpeedBar", {1, 1}, {0, 0});
     platform::Transform* t = &root->transform();
     auto* bar = root->AddComponent<SpeedBar>();
     for (size_t i = 0; i < std::size(bar->speedButtons); ++i) {
         const int speed = data::SettingData::kSpeeds[i];
         platform::Button* button = MakeButton(t, "Speed" + std::to_string(speed), "×" + std::to_string(speed),
-                                              {62, 44}, {-24 + 68 * static_cast<float>(i), 0}, UiPalette::ButtonAlt());
+                                              {56, 44}, {88 + 60 * static_cast<float>(i), -478}, UiPalette::ButtonAlt());
         if (platform::Text* label = FirstText(button->gameObject())) label->fontSize = 24;
         bar->speedButtons[i] = button;
     }
-    platform::Button* automatic = MakeButton(t, "Auto", "自动", {76, 44}, {-106, 0}, UiPalette::ButtonAlt());
+    platform::Button* automatic = MakeButton(t, "Auto", "自动", {80, 44}, {292, 512}, UiPalette::ButtonAlt());
     if (platform::Text* label = FirstText(automatic->gameObject())) label->fontSize = 24;
     bar->autoButton = automatic;
     return bar;

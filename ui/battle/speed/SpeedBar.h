@@ -1,5 +1,5 @@
 #pragma once
-// The battle's speed and auto-mode buttons, at the top right of the battle screen.
+// The battle's speed buttons (beside the pause button) and the auto-mode switch (top right).
 //
 // "×1", "×2" and "×4" set how fast the battle's clock runs (the engine's time scale: how many of the game's
 // fixed 1/60 s steps a drawn frame runs), "自动" switches the auto mode (the pause between waves plays
