@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
+#include "app/play/AutoMode.h"
 #include "battle/Scene.h"
 #include "battle/game/GameStates.h"
 #include "battle/round/RoundStates.h"
@@ -31,6 +33,8 @@
 #include "ui/battle/display/RoleShower.h"
 #include "ui/battle/display/TurnView.h"
 #include "ui/battle/display/WallBox.h"
+#include "ui/battle/report/ReportView.h"
+#include "ui/battle/speed/SpeedBar.h"
 #include "kit/framework/BaseUi.h"
 #include "kit/framework/UiKit.h"
 
@@ -242,6 +246,10 @@ void BuildFight(platform::Scene&) {
     GameObject* barObject = BuildBottomBar(canvas);
     Scene* scene = BuildBattleDisplay(canvas, *barObject);
     BuildOverlays(canvas, *scene);
+    // The comforts: the battle's speed and auto mode, and the report after every wave.
+    SpeedBar::Build(canvas);
+    ReportView::Build(canvas);
+    GameObject::Create("AutoMode")->AddComponent<play::AutoMode>()->Init(app::BootOptions().seed);
 
     // The scene is built: lift the curtain (the bottom bar adds the tutorial to its end when it starts).
     if (LoadingView* curtain = LoadingView::GetMe()) curtain->Show();

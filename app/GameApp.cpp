@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/BackKey.h"
 #include "app/Options.h"
 #include "app/ProfileCommand.h"
 #include "app/WindowSession.h"
@@ -43,6 +44,7 @@ int RunGame(const Options& options, const char*) {
     BootOptions().seed = options.seed;
     BootOptions().firstScene = options.scene;
     engine.scenes().LoadScene("Boot");
+    BackKey::Create();
     WatchWindowSession();
     engine.Run(options.frames);
     if (!options.screenshot.empty() && !engine.backend().SaveScreenshot(options.screenshot)) {

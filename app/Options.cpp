@@ -47,6 +47,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
     play->add_flag("--headless", out.headless, "Play without a window, as fast as possible");
     play->add_option("--speed", out.speed, "In the window: play K times faster")->check(CLI::Range(0.1f, 100.0f));
     play->add_option("--log", out.logFile, "Write the run's event log (one JSON object per line)");
+    play->add_flag("--log-report", out.logReport, "The log also writes the battle report's events (produce, skill)");
+    play->add_flag("--auto", out.autoMode, "The battle's auto mode plays the pauses between waves (greedy choices)");
     play->add_flag("--json", out.json, "Print the summary as JSON");
     play->add_option("--data-dir", out.dataDir, "Folder of the profile (default: a fresh one)");
     play->add_option("--wave-limit", out.waveSeconds, "Simulated seconds a wave may take (watchdog)")

@@ -26,6 +26,8 @@ struct Options {
     std::string bot = "greedy";  // greedy | random
     float speed = 1;             // play in the window: K times faster
     std::string logFile;         // play: the event log
+    bool logReport = false;      // play: the log also writes the battle report's events (produce, skill)
+    bool autoMode = false;       // play: the battle's auto mode plays the pauses instead of the bot
     bool json = false;           // print the summary (balance: the table) as JSON
     std::string stages = "all";  // balance: "all" or stage ids separated by commas
     std::string seeds = "1..50"; // balance: A..B or one seed

@@ -139,6 +139,8 @@ bool StartEventLog(const std::string& file) {
         return false;
     }
     EventLog::SetSink(WriteLine);
+    // The window's log carries the battle report's events too (a session waits for the report to open).
+    EventLog::SetReportWritten(true);
     platform::SignalShots::SetDescriber(DescribeButtons);
     // Cards reach the battle from the shop, rewards and skills alike; the bar's coins show what a purchase cost.
     static platform::Connection cardLog;

@@ -1,6 +1,8 @@
 #include "frame/EventLog.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -11,6 +13,16 @@ namespace {
 std::function<void(const std::string&)>& Sink() {
     static std::function<void(const std::string&)> sink;
     return sink;
+}
+
+struct Listeners {
+    std::vector<std::pair<int, EventLog::Listener>> list;
+    int nextId = 1;
+    bool reportWritten = false;
+};
+Listeners& TheListeners() {
+    static Listeners listeners;
+    return listeners;
 }
 
 // JSON string escaping; UTF-8 passes through unchanged.
@@ -38,9 +50,32 @@ void AppendQuoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
+void EventLog::Refresh() { _enabled = static_cast<bool>(Sink()) || !TheListeners().list.empty(); }
+
 void EventLog::SetSink(std::function<void(const std::string& line)> sink) {
     Sink() = std::move(sink);
-    _enabled = static_cast<bool>(Sink());
+    Refresh();
+}
+
+void EventLog::SetReportWritten(bool written) { TheListeners().reportWritten = written; }
+
+std::unique_ptr<EventLog::Listening> EventLog::Listen(Listener listener) {
+    Listeners& all = TheListeners();
+    const int id = all.nextId++;
+    all.list.emplace_back(id, std::move(listener));
+    Refresh();
+    return std::make_unique<Listening>(id);
+}
+
+EventLog::Listening::~Listening() {
+    std::erase_if(TheListeners().list, [this](const auto& entry) { return entry.first == _id; });
+    Refresh();
+}
+
+void EventLog::Tell(std::string_view kind, std::initializer_list<Field> fields) {
+    // Over a copy: a listener may add or remove listeners.
+    const auto list = TheListeners().list;
+    for (const auto& [id, listener] : list) listener(kind, fields);
 }
 
 std::string EventLog::Format(long frameNumber, std::string_view kind, std::initializer_list<Field> fields) {
@@ -60,10 +95,22 @@ std::string EventLog::Format(long frameNumber, std::string_view kind, std::initi
     return line;
 }
 
-void EventLog::Emit(std::string_view kind, std::initializer_list<Field> fields) {
-    if (!_enabled) return;
+void EventLog::Write(std::string_view kind, std::initializer_list<Field> fields) {
+    if (!Sink()) return;
     const platform::Engine* engine = platform::Engine::Instance();
     Sink()(Format(engine ? engine->frameCount() : 0, kind, fields));
+}
+
+void EventLog::Emit(std::string_view kind, std::initializer_list<Field> fields) {
+    if (!_enabled) return;
+    Write(kind, fields);
+    Tell(kind, fields);
+}
+
+void EventLog::EmitReport(std::string_view kind, std::initializer_list<Field> fields) {
+    if (!_enabled) return;
+    if (TheListeners().reportWritten) Write(kind, fields);
+    Tell(kind, fields);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/Coroutine.h"
 #include "platform/Input.h"
@@ -69,19 +70,59 @@ long Engine::Run(long maxFrames) {
     return frames;
 }
 
-void Engine::RunFrame() { Step(_backend->NextFrameDelta() * timeScale); }
+void Engine::RunFrame() {
+    const int steps = BeginFrame();
+    for (int i = 0; i < steps && !_quit; ++i) StepLogic();
+    EndFrame();
+}
+
+int Engine::BeginFrame() {
+    std::vector<InputEvent> events;
+    _backend->Poll(events);
+    for (const auto& e : events)
+        if (e.kind == InputEvent::Kind::Quit) _quit = true;
+    _pendingInput.insert(_pendingInput.end(), events.begin(), events.end());
+    const double step = _config.fixedDelta;
+    _owed += double(_backend->NextFrameDelta()) * double(std::max(0.0f, timeScale)) * double(std::max(0.0f, hostScale));
+    // A hair of tolerance: 4 x 1/60 in single precision must make 4 steps, not 3 and a remainder.
+    int steps = static_cast<int>(std::floor(_owed / step + 1e-6));
+    const int cap = _backend->IsHeadless() ? std::max(steps, 0) : MaxStepsPerFrame;
+    if (steps > cap) {
+        steps = cap;
+        _owed = 0;
+    } else {
+        _owed = std::max(0.0, _owed - steps * step);
+    }
+    return steps;
+}
+
+void Engine::StepLogic() {
+    std::vector<InputEvent> events;
+    events.swap(_pendingInput);
+    Tick(_config.fixedDelta, events);
+}
+
+void Engine::EndFrame() {
+    if (!_backend->IsHeadless() || drawHeadless) _renderer->Draw(*_backend);
+}
 
 void Engine::Step(float dt) {
+    std::vector<InputEvent> events;
+    events.swap(_pendingInput);
+    _backend->Poll(events);
+    for (const auto& e : events)
+        if (e.kind == InputEvent::Kind::Quit) _quit = true;
+    Tick(dt, events);
+    EndFrame();
+}
+
+void Engine::Tick(float dt, const std::vector<InputEvent>& events) {
     _deltaTime = dt;
     _time += dt;
     ++_frameCount;
 
     if (beforeFrame) beforeFrame();
 
-    std::vector<InputEvent> events;
-    _backend->Poll(events);
-    for (const auto& e : events)
-        if (e.kind == InputEvent::Kind::Quit) _quit = true;
     _input->Process(events);
 
     StartPending();
@@ -96,8 +137,6 @@ void Engine::Step(float dt) {
 
     Sweep();
     if (_scenes->Advance()) Sweep();
-
-    if (!_backend->IsHeadless() || drawHeadless) _renderer->Draw(*_backend);
 }
 
 void Engine::TickUpdate(float dt) {

@@ -12,7 +12,10 @@
 //   7. scene change: a requested scene is activated
 //   8. draw: the scene is drawn through the backend
 //
-// The headless backend makes every frame exactly 1/60 s; a window uses real time.
+// Game logic always advances in whole steps of the fixed step (1/60 s), headless or in a window: a drawn
+// frame runs as many steps as the real seconds since the last frame, times timeScale, have made due (the
+// headless backend's frame is exactly one step), so a run replays step for step at any speed. Drawing alone
+// follows real time.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,10 +50,21 @@ public:
     bool Open();
     // Runs frames until Quit() or until `maxFrames` frames ran (0 = no limit). Returns frames run.
     long Run(long maxFrames = 0);
-    // One frame with the backend's delta (times timeScale).
+    // One drawn frame: BeginFrame, the logic steps due, EndFrame.
     void RunFrame();
-    // One frame of exactly `dt` seconds (tests).
+    // One frame of exactly `dt` seconds, drawn (tests).
     void Step(float dt);
+    // Starts a drawn frame: collects the backend's input for the next logic step and returns the steps now
+    // due: the backend's seconds since the last frame times timeScale and hostScale, with what was left over
+    // (a window runs at most MaxStepsPerFrame; time it cannot catch up is dropped).
+    int BeginFrame();
+    // One logic step of fixedStep() seconds; the input collected since the last step is delivered first.
+    void StepLogic();
+    // Draws the frame (nothing headless unless drawHeadless).
+    void EndFrame();
+    // Seconds of one logic step.
+    [[nodiscard]] float fixedStep() const { return _config.fixedDelta; }
+    static constexpr int MaxStepsPerFrame = 30;
     void Quit() { _quit = true; }
     [[nodiscard]] bool QuitRequested() const { return _quit; }
 
@@ -58,8 +72,10 @@ public:
     [[nodiscard]] float deltaTime() const { return _deltaTime; }
     [[nodiscard]] double time() const { return _time; }
     [[nodiscard]] long frameCount() const { return _frameCount; }
-    // Multiplies every frame's seconds (play faster with --speed).
+    // The game's speed: logic steps per step of real time (the battle's speed setting).
     float timeScale = 1;
+    // The host's own speed on top of timeScale (auto-play's --speed).
+    float hostScale = 1;
 
     [[nodiscard]] Backend& backend() { return *_backend; }
     [[nodiscard]] SceneManager& scenes() { return *_scenes; }
@@ -85,6 +101,7 @@ private:
     void ScheduleDestroy(const Ref<GameObject>& object, float delay);
     void MarkDestroy(Component* component);
     void StartPending();
+    void Tick(float dt, const std::vector<InputEvent>& events);
     void TickUpdate(float dt);
     void TickLateUpdate(float dt);
     void Sweep();
@@ -113,6 +130,8 @@ private:
     std::vector<Component*> _sweepComponents;  // what one sweep round notifies
     std::vector<WeakLife> _sweepLives;         // the objects of that round
 
+    std::vector<InputEvent> _pendingInput;  // collected by BeginFrame, delivered by the next logic step
+    double _owed = 0;                       // game seconds due but not yet stepped
     float _deltaTime = 0;
     double _time = 0;
     long _frameCount = 0;

@@ -19,6 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handle.h"
+
+namespace platform {
+class Button;
+}
+
 namespace game::play {
 
 // splitmix64: small, fast and the same on every platform; ranges by our own arithmetic.
@@ -45,6 +51,8 @@ struct Action {
     bool ownCard = false;
     // Presses the buttons; false when the game refused (the bot then goes on to another choice).
     std::function<bool()> perform;
+    // The button it presses (the auto mode highlights it); may be empty.
+    platform::Ref<platform::Button> button;
 
     [[nodiscard]] std::string Describe() const;
 };

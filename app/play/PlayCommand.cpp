@@ -69,6 +69,8 @@ int RunPlayCommand(const app::Options& options, std::ostream& out) {
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;
     config.logFile = options.logFile;
+    config.logReport = options.logReport;
+    config.autoMode = options.autoMode;
     config.dataDir = options.dataDir;
     config.waveSeconds = options.waveSeconds;
     config.stopAfterWaves = options.stopAfter;

@@ -13,11 +13,14 @@
 
 #include "app/GameApp.h"
 #include "app/play/Bot.h"
+#include "app/play/PausePlay.h"
+#include "ui/battle/speed/SpeedBar.h"
 #include "battle/Scene.h"
 #include "battle/round/AttackRoles.h"
 #include "state/GameStateController.h"
 #include "data/DataMgr.h"
 #include "data/profile/GameData.h"
+#include "data/profile/SettingData.h"
 #include "frame/EventLog.h"
 #include "frame/GameMgr.h"
 #include "frame/Utils.h"
@@ -59,29 +62,10 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 // Frames between two taps on a dialogue or a tutorial page (a player reads a little).
 constexpr int TapEvery = 6;
 // Frames to wait after the result panel opened before pressing its continue (it blocks from its second).
 constexpr int ResultDelay = 3;
-
-// A click on a button, as a tap that is pressed and released over it would deliver it.
-bool Press(platform::Button* button) {
-    if (!button || button->IsDestroying() || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
-        return false;
-    button->OnPointerClick(platform::PointerEvent{});
-    return true;
-}
-bool Press(const platform::Ref<platform::Button>& button) { return Press(button.Get()); }
-
-// A tap on a tab of the main menu.
-bool Press(const platform::Ref<platform::Toggle>& tab) {
-    platform::Toggle* toggle = tab.Get();
-    if (!toggle || toggle->IsDestroying() || !toggle->gameObject().activeInHierarchy() || !toggle->IsInteractable())
-        return false;
-    toggle->OnPointerClick(platform::PointerEvent{});
-    return true;
-}
 
 // Card copies the profile holds, counting the first copy of a card, which unlocks it.
 int CardCopies(const data::GameData& profile) {
@@ -205,7 +189,6 @@ private:
     void OnBattle();
     bool AnswerPopups();
     void AtPause();
-    std::vector<Action> PauseActions(Situation& now);
     void NoteStateChange(const std::string& from, const std::string& to);
     void CaptureWave();
     void PrintWave();
@@ -238,9 +221,7 @@ private:
     std::chrono::steady_clock::time_point _stageWallStart;
     long _stageFrameStart = 0;
     double _phaseStart = 0;  // start of the current wave or pause (watchdog)
-    bool _nextPressed = false;
-    int _actionsThisPause = 0;
-    int _refreshesThisPause = 0;
+    PausePlay _pause;
     int _tapCooldown = 0;
     int _resultFrames = 0;
     int _lastCoin = -1;
@@ -265,6 +246,7 @@ PlayResult Runner::Run() {
     StopLoggingProfileGrowth();
     ResetProcessState();
     EventLog::SetSink({});
+    EventLog::SetReportWritten(false);
     _log.close();
     LeaveProfileFolder();
     _result.exitCode = ExitCode();
@@ -293,6 +275,7 @@ bool Runner::OpenLog() {
         return false;
     }
     EventLog::SetSink([this](const std::string& line) { _log << line << '\n'; });
+    EventLog::SetReportWritten(_config.logReport);
     return true;
 }
 
@@ -352,7 +335,9 @@ bool Runner::StartGame() {
         _result.error = "the window could not be opened; try --headless";
         return false;
     }
-    if (!_config.headless) _engine->timeScale = std::max(0.1f, _config.speed);
+    // The host's speed multiplies the game's own (the battle's speed setting); either only decides how many
+    // of the same fixed steps a drawn frame runs.
+    _engine->hostScale = std::max(0.1f, _config.speed);
     app::RegisterContent();
     app::BootOptions().seed = _config.seed;
     app::BootOptions().firstScene = "Main";
@@ -361,15 +346,20 @@ bool Runner::StartGame() {
     return true;
 }
 
-// Frame after frame, each followed by a look at the screen, until the run is over.
+// Logic step after logic step, each followed by a look at the screen, until the run is over. Headless or in
+// the window, at any speed, the steps are the same fixed 1/60 s: only how many of them a drawn frame holds
+// differs, so the same seed plays the same run everywhere.
 void Runner::PlayFrames() {
     while (_phase != Phase::Done) {
-        if (_config.headless)
-            _engine->Step(FrameSeconds);
-        else
-            _engine->RunFrame();
+        const int steps = _engine->BeginFrame();
+        for (int i = 0; i < steps && _phase != Phase::Done; ++i) {
+            _engine->StepLogic();
+            if (_engine->QuitRequested()) Fail("the window was closed");
+            if (_phase != Phase::Done) Observe();
+        }
+        _engine->EndFrame();
+        ++_result.drawnFrames;
         if (_engine->QuitRequested()) Fail("the window was closed");
-        if (_phase != Phase::Done) Observe();
     }
 }
 
@@ -399,6 +389,8 @@ void Runner::Fail(const std::string& message) {
 }
 
 void Runner::Observe() {
+    if (_config.autoMode)
+        if (GameMgr* game = GameMgr::Existing(); game && game->settings) game->settings->idleMode = true;
     const std::string scene = _engine->scenes().active().name();
     if (const BottomView* bar = BottomView::GetMe(); bar && bar->coin() != _lastCoin) {
         _lastCoin = bar->coin();
@@ -627,7 +619,7 @@ void Runner::OnBattle() {
         std::string why = std::string(game && game->isPause ? "the game is paused" : "not paused") +
                           (curtain && curtain->IsBusy() ? ", the curtain is busy" : "") +
                           (next && !next->interactable ? ", next is not usable" : "") +
-                          (_nextPressed ? ", next was pressed" : "") + "; " + Holdups();
+                          (_pause.nextPressed ? ", next was pressed" : "") + "; " + Holdups();
         Fail("the pause before wave " + std::to_string(_wave + 1) + " did not end within " +
              Utils::Fixed(_config.waveSeconds, 0) + " simulated seconds (" + why + ")");
         return;
@@ -659,9 +651,7 @@ void Runner::NoteStateChange(const std::string& from, const std::string& to) {
             }
         }
         _phaseStart = Now();
-        _nextPressed = false;
-        _actionsThisPause = 0;
-        _refreshesThisPause = 0;
+        _pause.NewPause();
     }
 }
 
@@ -735,115 +725,14 @@ bool Runner::AnswerPopups() {
     return false;
 }
 
-std::vector<Action> Runner::PauseActions(Situation& now) {
-    std::vector<Action> actions;
-    BottomView* bar = BottomView::GetMe();
-    const Scene* scene = Scene::GetMe();
-    if (!bar || !scene) return actions;
-
-    now.coin = bar->coin();
-    now.wave = scene->curScene ? scene->curScene->help_num2 : _wave + 1;
-    now.maxWaves = _maxWaves;
-    now.level = bar->GetMapLevel(Camp::Blue);
-    now.cards = static_cast<int>(scene->roles.size());
-    now.slots = Scene::GetMapCount();
-    now.actionsThisPause = _actionsThisPause;
-    now.refreshesThisPause = _refreshesThisPause;
-    if (auto map = data::DataMgr::GetMapData(now.level)) now.produce = map->string_produce;
-    if (auto map = data::DataMgr::GetMapData(now.level + 1)) now.nextProduce = map->string_produce;
-
-    Action next;
-    next.kind = Action::Kind::Next;
-    next.perform = [bar] { return Press(bar->nextButton); };
-    actions.push_back(next);
-
-    // The artifact offer, while it is open.
-    if (ArtifactView* offer = OpenPanels::Find<ArtifactView>(); offer && offer->gameObject().activeInHierarchy())
-        for (ArtifactItem* item : offer->Items()) {
-            if (!item || item->IsDestroying() || !item->_data) continue;
-            Action take;
-            take.kind = Action::Kind::TakeArtifact;
-            take.rare = item->_data->int_rare;
-            take.id = item->_data->id;
-            platform::Ref<ArtifactItem> card(item);
-            take.perform = [card] {
-                ArtifactItem* it = card.Get();
-                return it && Press(it->button);
-            };
-            actions.push_back(take);
-        }
-
-    ShopView* shop = bar->shop.Get();
-    // Buying needs the shop open: its button opens it first.
-    auto openShop = [bar, shop] {
-        if (!shop->gameObject().activeInHierarchy()) Press(bar->shopButton);
-        return shop->gameObject().activeInHierarchy();
-    };
-    if (shop) {
-        const bool freeBuy = WallShopSkills::Count("免费购买") > 0;
-        for (const auto& ref : shop->items) {
-            ShopItem* item = ref.Get();
-            if (!item || item->IsDestroying() || !item->_data) continue;
-            const int price = item->Refresh();
-            if (!freeBuy && price > now.coin) continue;
-            Action buy;
-            buy.kind = Action::Kind::Buy;
-            buy.price = freeBuy ? 0 : price;
-            buy.rare = item->_data->int_rare;
-            buy.id = item->_data->id;
-            buy.ownCard = std::any_of(scene->roles.begin(), scene->roles.end(),
-                                      [&](const data::RoleRecord& r) { return r && r->id == item->_data->id; });
-            platform::Ref<ShopItem> offer(item);
-            buy.perform = [openShop, offer] {
-                if (!openShop()) return false;
-                ShopItem* it = offer.Get();
-                return it && Press(it->button);
-            };
-            actions.push_back(buy);
-        }
-        const bool freeRefresh = WallShopSkills::Count("免费刷新") > 0;
-        const int refreshPrice = freeRefresh ? 0 : shop->FlushPrice();
-        if (refreshPrice <= now.coin) {
-            Action refresh;
-            refresh.kind = Action::Kind::Refresh;
-            refresh.price = refreshPrice;
-            refresh.perform = [openShop, shop] { return openShop() && Press(shop->flushButton); };
-            actions.push_back(refresh);
-        }
-    }
-    if (now.level < 5)
-        if (auto map = data::DataMgr::GetMapData(now.level); map && map->price > 0 && map->price <= now.coin) {
-            Action up;
-            up.kind = Action::Kind::LevelUp;
-            up.price = map->price;
-            up.perform = [bar] { return Press(bar->levelUpButton); };
-            actions.push_back(up);
-        }
-    return actions;
-}
-
 void Runner::AtPause() {
+    // The auto mode plays the pause by itself when the settings ask for it.
+    if (SpeedBar::Auto()) return;
     BottomView* bar = BottomView::GetMe();
-    const RoleMgr* mgr = RoleMgr::GetMe();
-    const GameMgr* game = GameMgr::GetMe();
-    if (!bar || !mgr || _nextPressed) return;
-    if (game && game->isPause) return;
-    if (const LoadingView* curtain = LoadingView::GetMe(); curtain && curtain->IsBusy()) return;
-    const platform::Button* next = bar->nextButton.Get();
-    if (!next || !next->interactable || !mgr->IsRolesAllIdle()) return;
-
-    Situation now;
-    std::vector<Action> actions = PauseActions(now);
-    if (actions.empty()) return;
-    const size_t pick = _bot->Choose(now, actions);
-    const Action& action = actions[pick < actions.size() ? pick : 0];
-    const bool done = action.perform();
-    EventLog::Emit("action", {{"do", action.Describe()}, {"price", action.price}, {"ok", done}});
-    ++_actionsThisPause;
-    if (action.kind == Action::Kind::Refresh) ++_refreshesThisPause;
-    if (action.kind == Action::Kind::Next && done) _nextPressed = true;
+    if (!bar || _pause.nextPressed || !PausePlay::Ready()) return;
+    _pause.Act(*_bot, _maxWaves, _wave + 1);
     // A refused action (or a bot that keeps choosing) does not hold the pause for ever.
-    if (_actionsThisPause > 200 && !_nextPressed) _nextPressed = Press(bar->nextButton);
+    if (_pause.actionsThisPause > 200 && !_pause.nextPressed) _pause.nextPressed = Press(bar->nextButton);
 }
 
 }  // namespace

@@ -29,12 +29,17 @@ struct PlayConfig {
     int seed = 1;
     std::string bot = "greedy";
     bool headless = true;
-    // Window only: the game plays this many times faster.
+    // The game plays this many times faster in the window (headless it changes nothing: the steps are the same).
     float speed = 1;
     int windowWidth = 540;
     int windowHeight = 960;
     // The event log's file (empty: no log).
     std::string logFile;
+    // The log also writes the battle report's own events ("produce", "skill").
+    bool logReport = false;
+    // The battle's auto mode (the settings' idleMode) plays the pauses between waves; the bot still answers
+    // the dialogues, the continue box and the result panel.
+    bool autoMode = false;
     // The profile's folder (empty: a fresh folder, removed afterwards).
     std::string dataDir;
     // Simulated seconds a wave, or a pause between waves, may take before the run fails.
@@ -76,6 +81,8 @@ struct PlayResult {
     double simSeconds = 0;
     double wallSeconds = 0;
     long frames = 0;
+    // Frames drawn (or, headless, engine frames begun): fewer than the logic steps when the game runs faster.
+    long drawnFrames = 0;
 };
 
 // Plays the stages of `config`; never throws for game reasons (an error is a result with exit code 1).

@@ -185,11 +185,13 @@ Json ToJsonTree(const GameData& d) {
 }
 
 Json ToJsonTree(const SettingData& d) {
-    return Json{{"music", d.music},
-                {"sound", d.sound},
-                {"language", d.language},
-                {"moveMode", d.moveMode},
-                {"idleMode", d.idleMode}};
+    Json out{{"music", d.music},
+             {"sound", d.sound},
+             {"language", d.language},
+             {"moveMode", d.moveMode},
+             {"idleMode", d.idleMode}};
+    if (d.battleSpeed != 1) out["battleSpeed"] = d.battleSpeed;  // as in the save: written only when not 1
+    return out;
 }
 
 Json ToJsonTree(const PvpData& d) {

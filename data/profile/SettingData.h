@@ -12,7 +12,12 @@ public:
     float sound = 0;        // sound-effect volume, 0 to 1
     std::string language;   // "zh-CN" or "en-US"
     bool moveMode = false;  // how roles walk
-    bool idleMode = false;  // play option of the settings panel
+    bool idleMode = false;  // auto mode: the pause between waves plays itself until the player taps
+    int battleSpeed = 1;    // the battle's speed: 1, 2 or 4 (saved only when not 1, so a default file keeps its bytes)
+
+    // The speeds a battle offers, and `speed` made one of them (the nearest lower one, at least 1).
+    static constexpr int kSpeeds[] = {1, 2, 4};
+    [[nodiscard]] static int ValidSpeed(int speed);
 
     bool operator==(const SettingData&) const = default;
 };

@@ -64,7 +64,11 @@ void TipView::DescribeOnClick(platform::Text* label, const platform::WeakLife& l
     platform::Transform* parent = label->transform().parent();
     platform::Button* holder = parent ? parent->gameObject().GetComponent<platform::Button>() : nullptr;
     if (!holder) holder = label->gameObject().GetComponent<platform::Button>();
-    if (!holder) holder = label->gameObject().AddComponent<platform::Button>();
+    if (!holder) {
+        // A button of the label's own: the label is what takes the tap.
+        holder = label->gameObject().AddComponent<platform::Button>();
+        label->raycastTarget = true;
+    }
     holder->onClick.AddListener(life, [id] { CreateTagDes(id); });
 }
 

@@ -6,6 +6,7 @@
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -176,6 +177,8 @@ GameObject* Guide1View::BuildPage(platform::Transform* parent, int page) {
     body->wrap = true;
     body->vAlign = platform::VAlign::Top;
     MakeText(&box->transform(), "Hint", "点击继续", {300, 40}, {0, -170}, 24, platform::Color::Rgb(0xA0A8B8));
+    platform::Button* skip = MakeButton(&box->transform(), "Skip", "跳过", {110, 50}, {240, 165}, UiPalette::ButtonAlt());
+    if (platform::Text* label = FirstText(skip->gameObject())) label->fontSize = 26;
     return root;
 }
 
@@ -187,7 +190,46 @@ Guide1View* Guide1View::Open(int k) {
     auto* view = page->AddComponent<Guide1View>();
     view->index = k;
     isGuide = true;
+    // The tutorial is offered once per profile: from its first page on it counts as offered.
+    if (data::GameData* profile = data::CurrentProfile(); k == 1 && profile && !profile->isGuide) {
+        profile->isGuide = true;
+        if (GameMgr* mgr = GameMgr::Existing()) mgr->Save();
+    }
+    if (GameObject* skip = FindDeep(*page, "Skip"))
+        if (auto* button = skip->GetComponent<platform::Button>()) button->onClick.AddListener(view->Life(), [] { Skip(); });
+    view->PointAt(PageTarget(k));
     return view;
+}
+
+void Guide1View::Skip() {
+    for (Guide1View* page : OpenPanels::FindAll<Guide1View>()) GameObject::Destroy(&page->gameObject());
+    isGuide = false;
+}
+
+const char* Guide1View::PageTarget(int page) {
+    // The wall's life, the shop, the coins, (the board), the level-up button, the next button.
+    static const char* const kTargets[kPages] = {"WallHp", "Shop", "Gold", "", "LevelUp", "Next"};
+    return page >= 1 && page <= kPages ? kTargets[page - 1] : "";
+}
+
+void Guide1View::PointAt(const std::string& name) {
+    platform::Transform* root = UiMgr::Root();
+    if (name.empty() || !root) return;
+    GameObject* target = nullptr;
+    for (int i = 0; i < root->childCount() && !target; ++i) {
+        GameObject& child = root->GetChild(i)->gameObject();
+        if (&child == &gameObject() || !child.activeInHierarchy()) continue;
+        target = child.name == name ? &child : FindDeep(child, name);
+    }
+    if (!target || !target->activeInHierarchy()) return;
+    const auto* rect = target->GetComponent<platform::UiRect>();
+    const platform::Vec2 size = rect ? rect->size() : platform::Vec2{100, 60};
+    platform::Image* frame = MakeImage(&gameObject().transform(), "Pointer", {size.x + 20, size.y + 20}, {0, 0},
+                                       platform::Color::Rgb(0xFFE08A, 110));
+    frame->raycastTarget = false;
+    frame->transform().SetPosition(target->transform().position());
+    MakeText(&frame->transform(), "Arrow", "▼", {80, 60}, {0, size.y / 2 + 44}, 52, UiPalette::Title());
+    pointer = &frame->gameObject();
 }
 
 void Guide1View::OnPointerClick(const platform::PointerEvent&) {

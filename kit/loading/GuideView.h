@@ -57,7 +57,9 @@ private:
     bool _ending = false;
 };
 
-// Tutorial page `index` (1 to 6): a tap closes it and opens the next one.
+// Tutorial page `index` (1 to 6): a tap closes it and opens the next one; "跳过" closes the tutorial. Each
+// page points at the button of the battle screen it talks about. Opening the first page marks the profile's
+// tutorial as offered (it is offered once per profile).
 class Guide1View : public Panel<platform::Component>, public platform::IPointerHandler {
     WK_CLASS_NAME(Guide1View)
 
@@ -70,10 +72,19 @@ public:
     // Opens page k in front of the interface; nothing (null) for k outside 1 to 6.
     static Guide1View* Open(int k);
     void OnPointerClick(const platform::PointerEvent& e) override;
+    // Closes the tutorial: every page goes, no further page opens.
+    static void Skip();
+    // The name of the battle screen's element page k points at ("" for none).
+    [[nodiscard]] static const char* PageTarget(int page);
+    // The frame and arrow drawn over that element (absent when it is not on screen).
+    platform::Ref<platform::GameObject> pointer;
 
     static platform::GameObject* BuildPage(platform::Transform* parent, int page);
     // The texts of the pages, 1 to 6.
     [[nodiscard]] static const char* PageText(int page);
+
+private:
+    void PointAt(const std::string& name);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "data/profile/SettingData.h"
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -69,6 +70,26 @@ void SettingsView::OnInit() {
             if (auto* s = EditableSettings()) s->idleMode = on;
         });
     }
+    // The battle's speed: the battle screen's speed bar follows what is chosen here.
+    for (const int speed : data::SettingData::kSpeeds) {
+        auto button = Part<platform::Button>(gameObject(), "Speed" + std::to_string(speed));
+        if (!button) continue;
+        speedButtons.push_back(button);
+        button->onClick.AddListener(Life(), [this, speed] {
+            if (auto* s = Settings()) s->battleSpeed = speed;
+            ShowSpeed();
+        });
+    }
+    ShowSpeed();
+}
+
+void SettingsView::ShowSpeed() {
+    const data::SettingData* settings = Settings();
+    const int chosen = settings ? data::SettingData::ValidSpeed(settings->battleSpeed) : 1;
+    for (size_t i = 0; i < speedButtons.size() && i < std::size(data::SettingData::kSpeeds); ++i)
+        if (platform::Button* button = speedButtons[i].Get())
+            if (auto* face = button->gameObject().GetComponent<platform::Image>())
+                face->color = data::SettingData::kSpeeds[i] == chosen ? UiPalette::Button() : UiPalette::ButtonAlt();
 }
 
 void SettingsView::OnDestroy() {
@@ -145,7 +166,13 @@ GameObject* SettingsView::BuildTemplate(platform::Transform* parent) {
     MakeSlider(t, "Sound", {50, 70});
     MakeToggle(t, "MoveMode", "移动模式", {0, -30});
     MakeToggle(t, "IdleMode", "挂机模式", {0, -110});
-    MakeButton(t, "Close", "关闭", {220, 80}, {0, -240});
+    MakeText(t, "SpeedLabel", "战斗速度", {160, 44}, {-190, -178}, 30);
+    for (size_t i = 0; i < std::size(data::SettingData::kSpeeds); ++i) {
+        const int speed = data::SettingData::kSpeeds[i];
+        MakeButton(t, "Speed" + std::to_string(speed), "×" + std::to_string(speed), {80, 44},
+                   {-30 + 96 * static_cast<float>(i), -178}, UiPalette::ButtonAlt());
+    }
+    MakeButton(t, "Close", "关闭", {220, 70}, {0, -262});
     root->AddComponent<SettingsView>();
     return root;
 }

@@ -8,7 +8,10 @@
 #include "platform/Handle.h"
 #include "kit/framework/UiBasePop.h"
 
+#include <vector>
+
 namespace platform {
+class Button;
 class Slider;
 class Toggle;
 }  // namespace platform
@@ -23,8 +26,12 @@ public:
     platform::Ref<platform::Slider> sound;
     platform::Ref<platform::Toggle> moveMode;
     platform::Ref<platform::Toggle> idleMode;
+    // The battle's speeds (SettingData::kSpeeds), the chosen one lit.
+    std::vector<platform::Ref<platform::Button>> speedButtons;
 
     void OnInit() override;
+    // Lights the chosen speed.
+    void ShowSpeed();
     void OnDestroy() override;
 
     // Fits the camera and the interface to the screen; returns the camera's new orthographic size.

@@ -4,6 +4,7 @@
 
 #include "data/records/RoleData.h"
 #include "data/records/TableText.h"
+#include "frame/EventLog.h"
 #include "frame/GameRandom.h"
 #include "skills/framework/Prophecy.h"
 #include "skills/framework/RoleLink.h"
@@ -82,6 +83,12 @@ void BaseSkill::Loop(float t) {
 bool BaseSkill::StartDeal(float t) {
     const Hero* owner = role.Get();
     if (!RoleLink::Exists(owner) || RoleLink::IsDead(*owner) || !CanDeal()) return false;
+    // The battle report counts the skills of the tables (the built-in ones have no id).
+    if (EventLog::Enabled() && data && !data->id.empty()) {
+        const data::RoleData* record = RoleLink::DataOf(*owner);
+        const Vector2Int cell = RoleLink::CellOf(*owner);
+        EventLog::EmitReport("skill", {{"role", record ? record->id : ""}, {"x", cell.x}, {"y", cell.y}, {"skill", data->id}});
+    }
     Deal();
     SkillController* c = _controller.Get();
     if (!c) return false;  // the effect happened; with no controller left there is no queue to show it in

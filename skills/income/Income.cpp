@@ -5,6 +5,7 @@
 
 #include "data/run/RunModel.h"
 #include "data/records/RoleData.h"
+#include "frame/EventLog.h"
 #include "platform/Engine.h"
 #include "platform/TransformTweens.h"
 #include "platform/Tween.h"
@@ -74,6 +75,8 @@ float 收益::FlightTime(int size) { return 1.2f / Speed(size); }
 
 void 收益::Pop() {
     const int coins = intValue;
+    if (const Hero* from = role.Get(); EventLog::Enabled() && from)
+        EventLog::EmitReport("produce", {{"role", from->data ? from->data->id : ""}, {"x", from->cell.x}, {"y", from->cell.y}, {"coins", coins}});
     const int size = RoleTipView::CoinIndex(coins);
     Hero* owner = role.Get();
     if (!mainCamera) mainCamera = platform::Ref<platform::Camera>(platform::Camera::main());

@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "kit/framework/BackClick.h"
 #include "kit/framework/TipView.h"
+#include "kit/framework/UiKit.h"
+#include "platform/ui/Button.h"
 #include "UiFixture.h"
 
 using game::Guide1View;
@@ -48,6 +50,38 @@ protected:
         return out;
     }
 };
+
+TEST_F(LoadingTest, TheTutorialIsOfferedOnceAndCanBeSkipped) {
+    mgr->GameData->isGuide = false;
+    Guide1View* page = game::TipView::CreateGuide1View(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(mgr->GameData->isGuide);  // offered from its first page on
+    // Its skip button closes the tutorial: no further page opens.
+    GameObject* skip = game::FindDeep(page->gameObject(), "Skip");
+    ASSERT_NE(skip, nullptr);
+    skip->GetComponent<platform::Button>()->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(ui->gameObject().GetComponentInChildren<Guide1View>(), nullptr);
+    EXPECT_FALSE(Guide1View::isGuide);
+}
+
+TEST_F(LoadingTest, ATutorialPagePointsAtTheButtonItTalksAbout) {
+    // The second page talks about the shop: a frame lies over the button named "Shop".
+    GameObject* shop = &game::MakeButton(&ui->transform(), "Shop", "商店", {100, 50}, {-110, -540})->gameObject();
+    EXPECT_STREQ(Guide1View::PageTarget(2), "Shop");
+    Guide1View* page = Guide1View::Open(2);
+    ASSERT_NE(page, nullptr);
+    GameObject* pointer = page->pointer.Get();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->transform().position().x, shop->transform().position().x);
+    EXPECT_EQ(pointer->transform().position().y, shop->transform().position().y);
+    // A page about the board points at nothing.
+    Guide1View* board = Guide1View::Open(4);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->pointer);
+    Guide1View::Skip();
+    Frames(1);
+}
 
 }  // namespace
 

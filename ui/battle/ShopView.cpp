@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "roles/RoleMgr.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopRules.h"
 #include "kit/framework/TipView.h"
@@ -59,7 +60,8 @@ int ShopItem::Refresh() {
 }
 
 bool ShopItem::Buy() {
-    if (!_data) return false;
+    if (!_data || _bought) return false;
+    if (ShopView* view = shop.Get(); view && view->Placing()) return false;
     const int price = Refresh();
     if (!WallShopSkills::Use("免费购买")) {
         BottomView* bar = BottomView::GetMe();
@@ -69,6 +71,8 @@ bool ShopItem::Buy() {
         }
         bar->AddGold(-price);
     }
+    _bought = true;
+    if (ShopView* view = shop.Get()) view->OnBought();
     data::DataMgr::AddCard(_data->id);
     if (Scene* scene = Scene::GetMe()) scene->isNotStartBuy = true;
     if (BottomView* bar = BottomView::GetMe())
@@ -114,6 +118,13 @@ void ShopView::Start() {
     if (platform::Toggle* lockToggle = toggle.Get())
         lockToggle->onValueChanged.AddListener(Life(), [this](bool on) { OnLock(on); });
     if (platform::Button* flush = flushButton.Get()) flush->onClick.AddListener(Life(), [this] { OnFlush(); });
+}
+
+bool ShopView::Placing() {
+    if (!_placing) return false;
+    const RoleMgr* mgr = RoleMgr::GetMe();
+    _placing = mgr && !mgr->IsRolesAllIdle();
+    return _placing;
 }
 
 bool ShopView::IsLocked() const {

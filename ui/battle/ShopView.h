@@ -56,7 +56,9 @@ public:
     // Writes the price label and returns the price.
     int Refresh();
     // Pays (or uses a free purchase), adds the card to the battle and rolls the row again.
-    // False, with the tip "银币不足", when the coins do not cover the price.
+    // False, with the tip "银币不足", when the coins do not cover the price. A price is taken once per roll:
+    // false, silently, for an offer already bought, and while the last purchase is still being placed on
+    // the board (what the second tap of a double tap would reach: an offer of the new roll never seen).
     bool Buy();
     void SetLock(bool locked);
     // A tap on the offer outside its buy button opens the role detail panel for the offered record.
@@ -64,6 +66,9 @@ public:
 
     // An offer under `parent` at `position`, fields wired.
     static ShopItem* Build(platform::Transform* parent, platform::Vec2 position);
+
+private:
+    bool _bought = false;
 };
 
 class ShopView : public BaseUi {
@@ -114,8 +119,14 @@ public:
     // The panel under `parent` (inactive), fields wired.
     static ShopView* Build(platform::Transform* parent);
 
+    // A purchase was made; until its role stands on the board, Placing() holds.
+    void OnBought() { _placing = true; }
+    // Whether the last purchase's role is still walking onto the board.
+    [[nodiscard]] bool Placing();
+
 private:
     void DestroyItems();
+    bool _placing = false;
 };
 
 }  // namespace game

@@ -38,5 +38,25 @@ TEST(EventLog, IsOffUntilASinkIsSetAndOffAgainWithoutOne) {
     EXPECT_EQ(lines[0], R"({"f":0,"k":"kept","n":1})");  // no engine: frame 0
 }
 
+TEST(EventLog, ListenersHearEveryEventAndTheReportsOwnOnesAreWrittenOnlyWhenAsked) {
+    std::vector<std::string> heard, lines;
+    auto listening = EventLog::Listen([&](std::string_view kind, std::initializer_list<EventLog::Field> fields) {
+        heard.push_back(std::string(kind) + ":" + std::to_string(fields.size()));
+    });
+    EXPECT_TRUE(EventLog::Enabled());  // a listener is enough
+    EventLog::Emit("hit", {{"damage", 2}});
+    EventLog::SetSink([&](const std::string& l) { lines.push_back(l); });
+    EventLog::EmitReport("skill", {{"role", "r_1"}, {"skill", "s_1"}});
+    EventLog::SetReportWritten(true);
+    EventLog::EmitReport("produce", {{"coins", 3}});
+    EventLog::SetReportWritten(false);
+    EventLog::SetSink({});
+    listening.reset();
+    EXPECT_FALSE(EventLog::Enabled());
+    EventLog::Emit("lost");
+    EXPECT_EQ(heard, (std::vector<std::string>{"hit:1", "skill:2", "produce:1"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{R"({"f":0,"k":"produce","coins":3})"}));
+}
+
 }  // namespace
 }  // namespace game

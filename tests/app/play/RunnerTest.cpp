@@ -5,14 +5,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/play/Runner.h"
+#include "data/profile/SaveData.h"
+#include "data/profile/SettingData.h"
+#include "frame/EventLog.h"
+#include "frame/Utils.h"
 #include "platform/Assets.h"
+#include "platform/Object.h"
+#include "ui/battle/report/ReportView.h"
 
 namespace game::play {
 namespace {
@@ -163,6 +172,147 @@ TEST_F(RunnerTest, TheRandomBotPlaysTheFirstWaveOfEveryStage) {
         config.stopAfterWaves = 1;
         const PlayResult result = Play(config);
         EXPECT_NE(result.exitCode, 1) << stage << ": " << SummaryLine(result);
+    }
+}
+
+// The settings of a profile folder with the battle at `speed`.
+void WriteSpeed(const std::filesystem::path& dir, int speed) {
+    std::filesystem::create_directories(dir);
+    const std::string old = Utils::RootPath();
+    Utils::SetRootPath(dir.string());
+    data::SettingData settings;
+    settings.music = settings.sound = 0.5f;
+    settings.battleSpeed = speed;
+    data::SaveData::Save(settings, "Settings");
+    Utils::SetRootPath(old);
+}
+
+// The "do" of every "action" line of a log, in order.
+std::vector<std::string> Choices(const std::string& log) {
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["k"] == "action") out.push_back(event["do"].get<std::string>());
+    }
+    return out;
+}
+
+// The battle's speed only decides how many of the same fixed steps a drawn frame holds: the battle at x4
+// (kept in the profile's settings) writes the very log the battle at x1 writes, in a quarter of the frames.
+TEST_F(RunnerTest, TheBattleAtFourTimesTheSpeedWritesTheSameLog) {
+    auto run = [&](int speed, const char* name) {
+        PlayConfig config;
+        config.stages = {"sl_1"};
+        config.seed = 3;
+        config.stopAfterWaves = 3;
+        config.dataDir = (_dir / name).string();
+        WriteSpeed(config.dataDir, speed);
+        config.logFile = (_dir / (std::string(name) + ".log")).string();
+        return Play(config);
+    };
+    const PlayResult slow = run(1, "x1");
+    const PlayResult fast = run(4, "x4");
+    ASSERT_EQ(slow.exitCode, 0) << SummaryLine(slow);
+    ASSERT_EQ(fast.exitCode, 0) << SummaryLine(fast);
+    const std::string a = ReadAll(_dir / "x1.log");
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == ReadAll(_dir / "x4.log")) << "the logs at x1 and x4 differ";
+    EXPECT_EQ(slow.frames, fast.frames);
+    EXPECT_EQ(slow.drawnFrames, slow.frames);
+    // The battle ran four steps a frame (the menu before it one).
+    EXPECT_LT(fast.drawnFrames, slow.drawnFrames * 2 / 5) << fast.drawnFrames << " of " << fast.frames;
+}
+
+// The battle's auto mode plays the pauses between waves with the greedy bot's choices.
+TEST_F(RunnerTest, TheAutoModeChoosesWhatTheGreedyBotChooses) {
+    auto run = [&](bool automatic, const char* name) {
+        PlayConfig config;
+        config.stages = {"sl_1"};
+        config.seed = 6;
+        config.stopAfterWaves = 3;
+        config.autoMode = automatic;
+        config.logFile = (_dir / name).string();
+        return Play(config);
+    };
+    const PlayResult bot = run(false, "bot.log");
+    const PlayResult automatic = run(true, "auto.log");
+    ASSERT_EQ(bot.exitCode, 0) << SummaryLine(bot);
+    ASSERT_EQ(automatic.exitCode, 0) << SummaryLine(automatic);
+    const std::vector<std::string> botChoices = Choices(ReadAll(_dir / "bot.log"));
+    const std::vector<std::string> autoChoices = Choices(ReadAll(_dir / "auto.log"));
+    EXPECT_GT(std::count(botChoices.begin(), botChoices.end(), "next"), 2);
+    EXPECT_EQ(botChoices, autoChoices);
+    // Paced for the eye: the same choices take longer.
+    EXPECT_GT(automatic.simSeconds, bot.simSeconds);
+}
+
+// The report counts what the log writes: after each wave its sums (the wave's and the battle's) are the
+// sums of the log's hits, deaths, coins produced and skills fired up to that wave's end.
+TEST_F(RunnerTest, TheReportsSumsAreTheLogs) {
+    std::vector<RoleTally> waves, battles;
+    auto grab = EventLog::Listen([&](std::string_view kind, std::initializer_list<EventLog::Field>) {
+        if (kind != "wave") return;
+        platform::GameObject* object = platform::GameObject::Find("Report");
+        const ReportView* report = object ? object->GetComponent<ReportView>() : nullptr;
+        ASSERT_NE(report, nullptr);
+        waves.push_back(report->Wave().Total());
+        battles.push_back(report->Battle().Total());
+    });
+    PlayConfig config;
+    config.stages = {"sl_1"};
+    config.seed = 2;
+    config.stopAfterWaves = 5;  // a skill of the tables fires in the fifth wave
+    config.logReport = true;
+    config.logFile = (_dir / "report.log").string();
+    const PlayResult result = Play(config);
+    grab.reset();
+    ASSERT_EQ(result.exitCode, 0) << SummaryLine(result);
+    ASSERT_EQ(battles.size(), 5u);
+
+    // The sums from the log's own lines.
+    std::vector<RoleTally> logWaves, logBattles;
+    RoleTally wave, battle;
+    std::set<std::string> hitPlaces;
+    std::istringstream in(ReadAll(_dir / "report.log"));
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line);
+        const std::string kind = e["k"];
+        RoleTally add;
+        if (kind == "hit") {
+            add.dealt = add.taken = e["damage"].get<long>();
+            if (e["to"] != "wall")
+                hitPlaces.insert(e["to"].get<std::string>() + "@" + std::to_string(e["toX"].get<int>()) + "," +
+                                 std::to_string(e["toY"].get<int>()));
+        } else if (kind == "death") {
+            add.kills = hitPlaces.erase(e["role"].get<std::string>() + "@" + std::to_string(e["x"].get<int>()) + "," +
+                                        std::to_string(e["y"].get<int>())) > 0;
+        } else if (kind == "produce") {
+            add.coins = e["coins"].get<long>();
+        } else if (kind == "skill") {
+            add.skills = 1;
+        } else if (kind == "state" && e["machine"] == "Game" && e["state"] == "Move") {
+            wave = RoleTally{};
+        } else if (kind == "wave") {
+            logWaves.push_back(wave);
+            logBattles.push_back(battle);
+        }
+        wave += add;
+        battle += add;
+    }
+    ASSERT_EQ(logBattles.size(), battles.size());
+    EXPECT_GT(logBattles.back().dealt, 0);
+    EXPECT_GT(logBattles.back().coins, 0);
+    EXPECT_GT(logBattles.back().kills, 0);
+    EXPECT_GT(logBattles.back().skills, 0);
+    for (size_t i = 0; i < battles.size(); ++i) {
+        for (const auto& [report, log] : {std::pair{waves[i], logWaves[i]}, std::pair{battles[i], logBattles[i]}}) {
+            EXPECT_EQ(report.dealt, log.dealt) << "wave " << i + 1;
+            EXPECT_EQ(report.taken, log.taken) << "wave " << i + 1;
+            EXPECT_EQ(report.coins, log.coins) << "wave " << i + 1;
+            EXPECT_EQ(report.kills, log.kills) << "wave " << i + 1;
+            EXPECT_EQ(report.skills, log.skills) << "wave " << i + 1;
+        }
     }
 }
 

@@ -56,6 +56,24 @@ TEST(ProfileRecords, SettingsAndSnapshotsRoundTrip) {
     EXPECT_EQ(ThroughBytes(PvpData{}), PvpData{});
 }
 
+// The battle's speed is a member of its own, written only when it is not 1 (a default file keeps the
+// bytes of the first format); a speed the battle does not offer reads as the next lower one.
+TEST(ProfileRecords, TheBattleSpeedIsKeptAndWrittenOnlyWhenNotOne) {
+    SettingData settings;
+    const nrbf::Value plain = ToNrbf(settings);
+    EXPECT_EQ(nrbf::ObjectReader(plain, kSettingDataClass).Find("battleSpeed"), nullptr);
+    settings.battleSpeed = 4;
+    EXPECT_EQ(ThroughBytes(settings).battleSpeed, 4);
+    struct Case {
+        int stored, read;
+    };
+    for (const Case c : {Case{2, 2}, Case{3, 2}, Case{0, 1}, Case{-7, 1}, Case{9, 4}}) {
+        EXPECT_EQ(SettingData::ValidSpeed(c.stored), c.read) << c.stored;
+        settings.battleSpeed = c.stored;
+        EXPECT_EQ(ThroughBytes(settings).battleSpeed, c.read) << c.stored;
+    }
+}
+
 TEST(ProfileRecords, ClassesAreWrittenWithTheirFullNamesInFieldOrder) {
     const nrbf::Value value = nrbf::Read(nrbf::Write(ToNrbf(FullProfile())));
     const nrbf::ClassObject& root = *value.GetObject();

@@ -156,6 +156,31 @@ TEST_F(ShopViewTest, BuyingPaysAddsTheCardAndRollsAgain) {
               shop->items.end());
 }
 
+// A double tap on a price buys one card: the second tap reaches the bought offer (the row rolls at the
+// frame's end) or, a frame later, an offer of the new roll while the card is still being placed; once the
+// card stands on the board a tap buys again.
+TEST_F(ShopViewTest, ADoubleTapOnAPriceBuysOneCard) {
+    auto offers = Offers();
+    ASSERT_FALSE(offers.empty());
+    game::data::RunModel::Current()->SetCoin(100);
+    const size_t cards = scene->roles.size();
+    game::ShopItem* first = offers[0];
+    first->button->onClick.Invoke();
+    first->button->onClick.Invoke();
+    EXPECT_EQ(scene->roles.size(), cards + 1);
+    Frames(1);
+    auto rolled = Offers();
+    ASSERT_FALSE(rolled.empty());
+    EXPECT_EQ(std::find(rolled.begin(), rolled.end(), first), rolled.end());
+    const int coins = bar->coin();
+    rolled[0]->button->onClick.Invoke();
+    EXPECT_EQ(scene->roles.size(), cards + 1) << "the second tap bought an offer never seen";
+    EXPECT_EQ(bar->coin(), coins);
+    ASSERT_TRUE(RunUntil([&] { return mgr->IsRolesAllIdle(); }));
+    Offers().at(0)->button->onClick.Invoke();
+    EXPECT_EQ(scene->roles.size(), cards + 2);
+}
+
 TEST_F(ShopViewTest, BuyingWithoutTheCoinsChangesNothing) {
     auto offers = Offers();
     ASSERT_FALSE(offers.empty());

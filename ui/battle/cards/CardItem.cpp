@@ -70,7 +70,12 @@ void CardItem::Init(const data::RoleRecord& d) {
     Refresh();
     if (platform::Button* remove = button.Get()) {
         remove->onClick.RemoveAllListeners();
-        remove->onClick.AddListener(Life(), [this] { Remove(); });
+        remove->onClick.AddListener(Life(), [this] {
+            platform::Ref<CardItem> self(this);
+            AskRemoveCard(_data, [self] {
+                if (CardItem* item = self.Get()) item->Drop();
+            });
+        });
     }
 }
 
@@ -80,12 +85,16 @@ void CardItem::Refresh() {
 
 bool CardItem::Remove() {
     if (!_data || !RemoveCardForFee(_data)) return false;
+    Drop();
+    return true;
+}
+
+void CardItem::Drop() {
     GameObject::Destroy(&gameObject());
     if (CardGroupView* list = group.Get()) {
         list->OnRemoved(this);
         list->Refresh();
     }
-    return true;
 }
 
 void CardItem::OnPointerClick(const platform::PointerEvent&) {

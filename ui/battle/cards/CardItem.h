@@ -42,13 +42,15 @@ public:
 
     // Wires the description buttons of the attack, coin and price labels.
     void Start() override;
-    // Fills the entry with `d`; the remove button removes the card.
+    // Fills the entry with `d`; the remove button removes the card (a paid removal asks first).
     void Init(const data::RoleRecord& d);
     // The removal price label.
     void Refresh();
     // Removes the card (a free removal, or its price in coins); the entry goes with it.
     // False, with the tip "银币不足", when the coins do not cover the price.
     bool Remove();
+    // The card is gone: the entry goes and the list shows what is left.
+    void Drop();
     // A tap outside the buttons opens the role detail panel.
     void OnPointerClick(const platform::PointerEvent& e) override;
 

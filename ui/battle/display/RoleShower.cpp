@@ -304,7 +304,9 @@ platform::Coroutine RoleShower::RebuildNextFrame(Ref<RoleShower> self) {
 void RoleShower::OnButton() {
     if (ShopOpen()) return;
     if (!roleData) return;
-    if (RemoveCardForFee(roleData)) Close();
+    AskRemoveCard(roleData, [self = Ref<RoleShower>(this)] {
+        if (RoleShower* shower = self.Get()) shower->Close();
+    });
 }
 
 // ---- the template ------------------------------------------------------------------------------------------

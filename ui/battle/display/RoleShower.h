@@ -69,8 +69,8 @@ public:
     // Registers the singleton, finds the panel, wires the buttons and opens the panel to the battle's taps.
     void Awake() override;
 
-    // Removes the shown card (a free removal, or its sell price) and closes the panel; nothing while the
-    // shop is open.
+    // Removes the shown card (a free removal, or its sell price once the player confirmed it) and closes the
+    // panel; nothing while the shop is open.
     virtual void OnButton();
     // Fills and shows the panel for a record; `hero` is the role it was opened from (may be null). The
     // remove button shows when a role of the player's side carries this very record; that role's values

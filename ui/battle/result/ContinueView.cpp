@@ -9,6 +9,7 @@
 #include "kit/framework/BackClick.h"
 #include "kit/framework/BaseUi.h"
 #include "kit/framework/TipView.h"
+#include "kit/framework/UiBasePop.h"
 #include "kit/framework/UiKit.h"
 
 namespace game {
@@ -33,7 +34,13 @@ void ContinueView::Awake() {
     button2 = buttonOf("Button2");
     button3 = buttonOf("Button3");
     if (GameObject* o = FindDeep(self, "Back")) _close = Ref<BackClickClose>(o->GetComponent<BackClickClose>());
-    if (platform::Button* b = button1.Get()) b->onClick.AddListener(Life(), [this] { GiveUp(); });
+    // Giving up ends the run: the player confirms it first.
+    if (platform::Button* b = button1.Get())
+        b->onClick.AddListener(Life(), [this] {
+            MessageBox::Create(GiveUpQuestion, [self = Ref<ContinueView>(this)] {
+                if (ContinueView* menu = self.Get()) menu->GiveUp();
+            });
+        });
     if (platform::Button* b = button2.Get()) b->onClick.AddListener(Life(), [this] { Back(); });
     if (platform::Button* b = button3.Get()) b->onClick.AddListener(Life(), [] { TipView::CreateSettingView(); });
 }

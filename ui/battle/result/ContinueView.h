@@ -34,6 +34,8 @@ public:
     void Init();
     // Destroys the menu and opens the result panel as a defeat; returns that panel (null when it cannot be built).
     WinView* GiveUp();
+    // What the give-up button asks before GiveUp.
+    static constexpr const char* GiveUpQuestion = "放弃后本局判定为失败，确定放弃吗？";
     // Closes the menu with its closing animation.
     void Back();
     // Releases the battle (while the game manager exists), unless the defeat panel has taken over.

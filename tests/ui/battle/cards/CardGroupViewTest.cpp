@@ -1,6 +1,11 @@
 // The card list of the bottom bar: its order, its artifact tab, removals, the counters and the bar's panels.
 #include <gtest/gtest.h>
 
+#include "kit/framework/OpenPanels.h"
+#include "kit/framework/UiBasePop.h"
+#include "platform/ui/Text.h"
+#include "ui/battle/cards/CardRemoval.h"
+
 #include <string>
 #include <vector>
 
@@ -178,6 +183,15 @@ TEST_P(CardRemovalTest, RemovesForFreeOrForItsPrice) {
     bar->AddGold(coins - bar->coin());
 
     entry->button->onClick.Invoke();
+    // A paid removal the coins cover asks first; the card stays until the player confirms.
+    game::MessageBox* ask = game::OpenPanels::Find<game::MessageBox>();
+    EXPECT_EQ(ask != nullptr, c.coinsPaid > 0);
+    if (ask) {
+        EXPECT_EQ(ask->text->text, game::RemovalQuestion(card));
+        EXPECT_NE(std::find(scene->roles.begin(), scene->roles.end(), card), scene->roles.end());
+        EXPECT_EQ(bar->coin(), coins);
+        ask->enter->onClick.Invoke();
+    }
 
     const bool stillCard = std::find(scene->roles.begin(), scene->roles.end(), card) != scene->roles.end();
     EXPECT_EQ(!stillCard, c.removed);

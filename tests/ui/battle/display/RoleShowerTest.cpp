@@ -1,6 +1,9 @@
 // The role detail panel in a running battle: skills, values, removal, tags, card groups and artifacts.
 #include <gtest/gtest.h>
 
+#include "kit/framework/OpenPanels.h"
+#include "kit/framework/UiBasePop.h"
+
 #include "platform/ui/Button.h"
 #include "data/run/RunModel.h"
 #include "platform/ui/Image.h"
@@ -84,6 +87,11 @@ TEST_F(DisplayTest, ABoardRoleShowsItsValuesColouredAndIsRemovedOnlyWithTheShopC
     bar->Clear();
     game::data::RunModel::Current()->SetCoin(record->int_sell + 4);
     shower->OnButton();
+    // A paid removal asks first.
+    game::MessageBox* ask = game::OpenPanels::Find<game::MessageBox>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(InDeck(record));
+    ask->enter->onClick.Invoke();
     EXPECT_FALSE(InDeck(record));
     EXPECT_EQ(bar->coin(), 4);
     Frames(30);  // the closing animation
@@ -98,6 +106,7 @@ TEST_F(DisplayTest, TooFewCoinsKeepTheCardAndThePanel) {
     game::data::RunModel::Current()->SetCoin(2);
     game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     shower->OnButton();
+    EXPECT_EQ(game::OpenPanels::Find<game::MessageBox>(), nullptr);  // nothing to ask: the tip says why
     EXPECT_TRUE(InDeck(hero->data));
     EXPECT_EQ(bar->coin(), 2);
     Frames(30);
@@ -119,6 +128,7 @@ TEST_F(DisplayTest, AFreeRemovalIsShownAndUsedFirst) {
     game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     EXPECT_EQ(shower->text->text, "免费");
     shower->OnButton();
+    EXPECT_EQ(game::OpenPanels::Find<game::MessageBox>(), nullptr);  // a free removal needs no question
     EXPECT_FALSE(InDeck(hero->data));
     EXPECT_EQ(bar->coin(), 7);
     EXPECT_EQ(skill->intValue, 0);

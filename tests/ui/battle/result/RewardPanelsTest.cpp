@@ -2,6 +2,9 @@
 // dealing, the dialogue's cards, the pause menu and the reward description.
 #include <gtest/gtest.h>
 
+#include "kit/framework/OpenPanels.h"
+#include "kit/framework/UiBasePop.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -359,6 +362,12 @@ TEST_F(RewardPanelsTest, GivingUpOpensTheDefeatPanelAndTheBattleStaysBlocked) {
     EXPECT_TRUE(game::BottomView::isNotClick);
     platform::Ref<game::ContinueView> ref(menu);
     menu->button1->onClick.Invoke();
+    // Giving up is asked first; the menu stays until the player confirms.
+    game::MessageBox* ask = game::OpenPanels::Find<game::MessageBox>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->text->text, game::ContinueView::GiveUpQuestion);
+    EXPECT_EQ(game::WinView::instance.Get(), nullptr);
+    ask->enter->onClick.Invoke();
     game::WinView* result = game::WinView::instance.Get();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->winObj->activeSelf());
@@ -370,6 +379,20 @@ TEST_F(RewardPanelsTest, GivingUpOpensTheDefeatPanelAndTheBattleStaysBlocked) {
         EXPECT_TRUE(game::BottomView::isNotClick) << i;
     }
     EXPECT_FALSE(ref);
+}
+
+TEST_F(RewardPanelsTest, GivingUpCanBeTakenBack) {
+    game::ContinueView* menu = game::TipView::CreateContinueView();
+    ASSERT_NE(menu, nullptr);
+    platform::Ref<game::ContinueView> ref(menu);
+    menu->button1->onClick.Invoke();
+    game::MessageBox* ask = game::OpenPanels::Find<game::MessageBox>();
+    ASSERT_NE(ask, nullptr);
+    ask->cancel->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(game::WinView::instance.Get(), nullptr);
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(mgr->isPause);  // the pause menu is still open
 }
 
 TEST_F(RewardPanelsTest, BackToTheBattleClosesTheMenuAndReleasesTheBattle) {
