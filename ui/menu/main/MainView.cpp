@@ -51,19 +51,17 @@ void MainView::Awake() {
     Panel::Awake();
     CurrentRef() = Ref<MainView>(this);
     GameObject& self = gameObject();
-    if (GameObject* o = FindDeep(self, "GoldText")) goldText = Ref<platform::Text>(o->GetComponent<platform::Text>());
-    if (GameObject* o = FindDeep(self, "DiamondText"))
-        diamondText = Ref<platform::Text>(o->GetComponent<platform::Text>());
-    for (size_t i = 0; i < TabCount; ++i)
-        if (GameObject* tab = FindDeep(self, kTabNames[i])) toggles[i] = Ref<platform::Toggle>(tab->GetComponent<platform::Toggle>());
+    goldText = FindDeepComponent<platform::Text>(self, "GoldText");
+    diamondText = FindDeepComponent<platform::Text>(self, "DiamondText");
+    for (size_t i = 0; i < TabCount; ++i) toggles[i] = FindDeepComponent<platform::Toggle>(self, kTabNames[i]);
     if (GameObject* tab = toggles[Mall] ? &toggles[Mall]->gameObject() : nullptr) {
-        if (GameObject* o = FindDeep(*tab, "Focus")) freeFocus[0] = Ref<GameObject>(o);
-        if (GameObject* o = FindDeep(*tab, "Free")) freeFocus[1] = Ref<GameObject>(o);
+        freeFocus[0] = FindDeep(*tab, "Focus");
+        freeFocus[1] = FindDeep(*tab, "Free");
     }
     if (GameObject* tab = toggles[Adventure] ? &toggles[Adventure]->gameObject() : nullptr)
-        if (GameObject* o = FindDeep(*tab, "Focus")) adventureFocus = Ref<GameObject>(o);
+        adventureFocus = FindDeep(*tab, "Focus");
     if (GameObject* tab = toggles[Arena] ? &toggles[Arena]->gameObject() : nullptr)
-        if (GameObject* o = FindDeep(*tab, "Icon")) arenaIcon = Ref<platform::Image>(o->GetComponent<platform::Image>());
+        arenaIcon = FindDeepComponent<platform::Image>(*tab, "Icon");
 
     data::GameData* profile = MenuProfile();
     // The profile brought up to date (decks, mall, daily reset) before any page reads it.
