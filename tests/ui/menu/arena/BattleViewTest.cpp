@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/ChestButton.h"
-#include "ui/menu/MenuScreenFixture.h"
+#include "ui/menu/MenuFixture.h"
 #include "ui/menu/arena/BattleView.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(TierTitleTest, NamesTheRepeatOfTheLastTier) {
     EXPECT_EQ(BattleView::TierTitle("王者", 2), "王者2阶");
 }
 
-class BattleViewTest : public wktest::MenuScreenTest {
+class BattleViewTest : public wktest::MenuTest {
 protected:
     BattleView* OpenArena() {
         BattleView* view = Open<BattleView>("Prefabs/Ui/BattleView");

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "ui/battle/result/RewardView.h"
-#include "ui/menu/MenuScreenFixture.h"
+#include "ui/menu/MenuFixture.h"
 #include "ui/menu/adventure/AdventureView.h"
 #include "ui/menu/arena/BattleView.h"
 #include "ui/menu/main/MainView.h"
@@ -14,7 +14,7 @@ namespace {
 
 using game::MainView;
 
-class MainViewTest : public wktest::MenuScreenTest {
+class MainViewTest : public wktest::MenuTest {
 protected:
     MainView* OpenMenu() { return Open<MainView>("Prefabs/Ui/MainView"); }
     static void Tap(const platform::Ref<platform::Toggle>& tab) { tab->OnPointerClick(platform::PointerEvent{}); }
