@@ -33,6 +33,7 @@ protected:
     virtual void WriteTables(const game::data::test::TableDir& dir) {
         dir.Write("RoleData", R"({"RoleData": [{"id": "r1", "string_name": "甲", "int_rare": 1, "int_att": 1}]})");
         dir.Write("ListData", R"({"ListData": [{"id": "g1", "string_name": "组", "map_role": {"1": "r1"}}]})");
+        dir.Write("CardLevelData", R"({"CardLevelData": [{"id": "1", "map_level": {"2": 2}}]})");
         dir.Write("CardRollData", R"({"CardRollData": [
             {"id": "roll1", "int_num": 2, "map_rare": {"1": 100, "2": 0, "3": 0, "4": 0, "5": 0}, "map_list": {"g1": 1}}]})");
         dir.Write("SceneLevelData", R"({"SceneLevelData": [

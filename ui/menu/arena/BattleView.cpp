@@ -171,19 +171,15 @@ void BattleView::OnButton() {
 }
 
 void BattleView::SeasonReset() {
-    data::GameData* profile = MenuProfile();
-    if (!profile) return;
-    profile->oldStar = profile->rankStar;
-    profile->rankStar = 0;
-    profile->seasonReward = 1;
-    if (profile->rankRewards)
-        for (auto& [key, claimed] : *profile->rankRewards) claimed = 0;
+    if (data::GameData* profile = MenuProfile()) profile->StartSeason();
     Init();
+    SaveMenuProfile();
 }
 
 void BattleView::AddStars() {
     if (data::GameData* profile = MenuProfile()) profile->rankStar += 3;
     Init();
+    SaveMenuProfile();
 }
 
 // ---- template -------------------------------------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/MenuProfile.h"
 #include "ui/menu/adventure/AdventureView.h"
+#include "ui/menu/deck/DeckView.h"
+#include "ui/menu/mall/MallView.h"
 
 namespace game {
 
@@ -60,6 +62,7 @@ void MainView::Awake() {
     }
     if (GameObject* tab = toggles[Adventure] ? &toggles[Adventure]->gameObject() : nullptr)
         adventureFocus = FindDeep(*tab, "Focus");
+    if (GameObject* tab = toggles[Deck] ? &toggles[Deck]->gameObject() : nullptr) deckFocus = FindDeep(*tab, "Focus");
     if (GameObject* tab = toggles[Arena] ? &toggles[Arena]->gameObject() : nullptr)
         arenaIcon = FindDeepComponent<platform::Image>(*tab, "Icon");
 
@@ -67,6 +70,7 @@ void MainView::Awake() {
     // The profile brought up to date (decks, mall, daily reset) before any page reads it.
     if (profile) profile->InitMall();
     if (platform::Image* icon = arenaIcon.Get()) icon->gray = !(profile && profile->isLockPvp);
+    BindMarkers();
     BuildPages();
     BindTabs();
     if (platform::Toggle* adventure = toggles[Adventure].Get()) adventure->SetIsOnWithoutNotify(true);
@@ -92,6 +96,8 @@ void MainView::OnDestroy() {
     if (Current() == this) {
         CurrentRef() = {};
         RewardView::refreshMain = nullptr;
+        DeckView::showDeckMarker = nullptr;
+        MallView::refreshChestMarkers = nullptr;
     }
     Panel::OnDestroy();
 }
@@ -112,6 +118,16 @@ void MainView::BuildPages() {
         adventure->showFocus = [this](bool on) {
             if (GameObject* marker = adventureFocus.Get()) marker->SetActive(on);
         };
+}
+
+void MainView::BindMarkers() {
+    DeckView::showDeckMarker = [](bool on) {
+        if (MainView* menu = Current())
+            if (GameObject* marker = menu->deckFocus.Get()) marker->SetActive(on);
+    };
+    MallView::refreshChestMarkers = [] {
+        if (MainView* menu = Current()) menu->FreeFocus();
+    };
 }
 
 void MainView::BindTabs() {

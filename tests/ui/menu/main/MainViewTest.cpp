@@ -53,6 +53,8 @@ TEST_F(MainViewTest, TheLockedArenaTabOnlyTips) {
 }
 
 TEST_F(MainViewTest, ATabWithoutItsTemplateShowsAnEmptyPage) {
+    // The deck's template builds nothing here (the fixture registers the real one again for the next test).
+    platform::Prefabs::Register(game::kDeckPanelTemplate, [](platform::Transform*) -> platform::GameObject* { return nullptr; });
     MainView* menu = OpenMenu();
     Tap(menu->toggles[MainView::Deck]);
     EXPECT_EQ(menu->CurrentTab(), MainView::Deck);
@@ -73,6 +75,19 @@ TEST_F(MainViewTest, ARewardRefreshesThePurse) {
     auto* reward = Open<game::RewardView>("Prefabs/Ui/Reward");
     reward->Init(game::RewardView::Gold, "金币", "", 80, false, 0, 0);
     EXPECT_EQ(menu->goldText->text, "200");
+}
+
+TEST_F(MainViewTest, ACardThatCanLevelUpMarksTheDeckTab) {
+    profile().groups = std::vector<std::vector<std::string>>{{"g1"}};
+    profile().curGroupId = 0;
+    game::data::CardData& card = (*profile().cards)["r1"];
+    card.level = 1;
+    card.count = 1;
+    MainView* menu = OpenMenu();
+    EXPECT_FALSE(menu->deckFocus->activeSelf());
+    card.count = 2;  // as many copies as level 2 needs
+    menu->Show();
+    EXPECT_TRUE(menu->deckFocus->activeSelf());
 }
 
 TEST_F(MainViewTest, AClaimableChestMarksTheAdventureTab) {
