@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # A scripted session in the real window, under a virtual X server, driven by real X input from outside the game.
-# The profile has won the second stage ("构筑防线", played headless by the bot first), so the arena is open and
-# that stage's clearance chest waits. In the window: the main menu's adventure tab walks back to the first
-# stage and starts it, buys a card in the shop, starts the wave, waits for the next pause between waves, ends
-# the battle and reaches the result panel; back on the menu the gold shown has grown; the adventure walks on
-# to the second stage and its chest is claimed (the gold grows again); the arena tab starts an arena battle,
-# one wave is played, the battle is ended and the menu comes back on the arena tab. Pictures of every screen
-# are taken when this script asks for them (SIGUSR1) and must be more than a blank screen.
+# The profile has won the whole adventure (played headless by the bot first), so the arena is open, the stages'
+# clearance chests wait and the bot's cards include two copies of 弓手 (王国卫队), enough for its level 2. The
+# game runs on a copy of the shipped content with a ninth card group, "援军", made of cards every new profile
+# owns: with the shipped eight every group is in the deck and none could be swapped in.
+# In the window: the main menu's adventure tab walks back to the first stage and starts it, buys a card in the
+# shop, starts the wave, waits for the next pause between waves, ends the battle and reaches the result panel;
+# back on the menu the gold shown has grown; the adventure walks on to the second stage and its chest is claimed
+# (the gold grows again); the deck tab swaps "援军" into the deck's last slot and levels 弓手 up (both read back
+# from the saved profile); the mall sells its daily chest for 300 gold (the chest panel deals its cards, the
+# gold shown falls by the price); the arena tab starts an arena battle, one wave is played, the battle is ended
+# and the menu comes back on the arena tab. Pictures of every screen are taken when this script asks for them
+# (SIGUSR1) and must be more than a blank screen.
 #
 # The game tells the script where it is through its event log (--event-log): scenes on screen, state changes of the
 # game machine ("None" is the pause between waves), cards added, panels opened and closed.
@@ -38,6 +43,16 @@ give_up='"text":"放弃"'         # pause menu
 # The bottom bar's pause button: its menu gives up the battle.
 pause_button='"name":"Pause"'
 shop_button='"name":"Shop"'     # bottom bar: "商店" opens or closes the shop
+deck_tab='"name":"DeckTab"'     # main menu
+mall_tab='"name":"MallTab"'     # main menu
+swap_in='"name":"Item","text":"援军"'         # deck: the group outside the deck
+swap_out='"name":"Item","text":"荒野"'        # deck: the group in the deck's last slot
+swap_button='"text":"替换"'                   # deck: a selected outside group's swap button
+level_group='"name":"Item","text":"王国卫队"'  # deck: the group of the card levelled up
+level_card='"text":"弓手"'                    # deck: the card levelled up (r_1_1_1)
+detail_upgrade='"name":"Upgrade"'            # the card's detail panel: to its level-up
+level_up='"text":"升级"'                      # the level-up panel
+mall_chest='"name":"Buy","text":"金币 300"'   # mall: the daily chest's price
 
 size="${WK_SESSION_SIZE:-540x960}"
 win_w="${size%x*}"
@@ -81,10 +96,58 @@ fail() {
     exit 1
 }
 
+# ---- the content -------------------------------------------------------------------------------------------------
+# The shipped tables with a ninth card group after the eighth (the table's last lines close the eighth row,
+# the list and the object).
+assets="$out/assets"
+cp -r "$(cd "$(dirname "$0")/../.." && pwd)/assets" "$assets"
+groups="$assets/Json/ListData.json"
+[ "$(tail -n 3 "$groups" | tr -d ' \n')" = "}]}" ] || fail "ListData.json does not end as this script expects"
+{
+    head -n -3 "$groups"
+    cat <<'GROUP'
+    },
+    {
+      "id": "list_9",
+      "string_name": "援军",
+      "string_des": "开局即有的卡牌组成的援军。",
+      "path_image": "弓手",
+      "help_num1": 9,
+      "map_role": {"1": "r_1_1_1", "2": "r_2_1_1", "3": "r_1_2_1", "4": "r_2_2_1", "5": "r_1_3_1"}
+    }
+  ]
+}
+GROUP
+} >"$groups.new"
+mv "$groups.new" "$groups"
+"$binary" --assets "$assets" --check-content >"$out/content.log" 2>&1 ||
+    fail "the session's content does not load (see $out/content.log)"
+
 # ---- the profile -------------------------------------------------------------------------------------------------
-# The bot wins the second stage headless (seed 1 wins it): the arena opens and the stage's chests are earned.
-"$binary" play --stage sl_2 --seed 1 --bot greedy --headless --data-dir "$out/data" >"$out/prepare.log" 2>&1 ||
-    fail "the bot did not win the stage that opens the arena (see $out/prepare.log)"
+# The bot plays the adventure headless (seed 3 wins all three stages): the arena opens, the stages' chests are
+# earned and the bot's rewards leave a card that can level up.
+"$binary" --assets "$assets" play --all --seed 3 --bot greedy --headless --data-dir "$out/data" \
+    >"$out/prepare.log" 2>&1 || fail "the bot did not win the adventure (see $out/prepare.log)"
+
+# The saved profile as JSON (the game saves whenever a screen changes it).
+profile() { "$binary" --assets "$assets" profile show --data-dir "$out/data"; }
+# The level of the player's card of a role.
+card_level() { profile | grep -A 2 "\"$1\": {" | sed -n 's/.*"level": \(-\?[0-9]*\).*/\1/p' | head -n 1; }
+# How many decks hold a card group.
+decks_with() { profile | grep -c "^ *\"$1\",\?$" || true; }
+# Waits until a saved value (printed by the command after the first three arguments) is the one expected.
+wait_saved() {
+    local what="$1" expected="$2" limit="$3" waited=0
+    shift 3
+    while [ "$("$@")" != "$expected" ]; do
+        alive
+        [ "$waited" -ge $((limit * 10)) ] && fail "the saved profile did not show $what ($("$@") instead of $expected)"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+[ "$(card_level r_1_1_1)" = 1 ] || fail "the bot's profile has no 弓手 at level 1"
+profile | grep -A 1 '"r_1_1_1": {' | grep -q '"count": 2' || fail "the bot's profile has not two copies of 弓手"
 
 # ---- the virtual screen -------------------------------------------------------------------------------------------
 # -displayfd picks a free display and writes its number; -terminate ends the server once the game has gone.
@@ -105,7 +168,7 @@ export DISPLAY=":$(head -n 1 "$out/display")"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # --frames bounds the run should this script be killed before it can close the game.
-"$binary" --seed "$seed" --data-dir "$out/data" --advert fail --window "${win_w}x${win_h}" --frames 40000 \
+"$binary" --assets "$assets" --seed "$seed" --data-dir "$out/data" --advert fail --window "${win_w}x${win_h}" --frames 40000 \
     --screenshot-on-signal "$out/shots" --event-log "$events" >"$out/stdout.log" 2>"$log" &
 game_pid=$!
 
@@ -149,18 +212,36 @@ find_button() {
     buttons | grep -F -- "$1" | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/' | sort -n -k1,1 | head -n 1
 }
 
-# A real click on the button matching the pattern: move there, settle, press, release.
-click() {
-    local at
-    at=$(find_button "$1")
-    [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
-    set -- $at
+# "X Y" of the last button matching the pattern in the interface's order (the topmost panel's), or nothing.
+find_last_button() {
+    buttons | grep -F -- "$1" | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/' | tail -n 1
+}
+
+# A real click at the window pixel "X Y": move there, settle, press, release.
+click_at() {
+    set -- $1
     alive
     xdotool mousemove --window "$wid" "$1" "$2"
     sleep 0.2
     xdotool mousedown 1
     sleep 0.08
     xdotool mouseup 1
+}
+
+# A real click on the button matching the pattern (the leftmost).
+click() {
+    local at
+    at=$(find_button "$1")
+    [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
+    click_at "$at"
+}
+
+# A real click on the button matching the pattern in the topmost panel.
+click_last() {
+    local at
+    at=$(find_last_button "$1")
+    [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
+    click_at "$at"
 }
 
 # Asks the game for a picture of its next frame and keeps it as NAME.png once written.
@@ -308,15 +389,68 @@ click "$clear_chest"
 wait_more "$(panel_open Reward)" "$rewards" 15 "the reward panel"
 sleep 1  # its opening animation
 shoot chest_reward
+closed=$(count "$(panel_closed Reward)")
 click "$reward_ok"
-wait_more "$(panel_closed Reward)" "$(count "$(panel_closed Reward)")" 15 "the reward panel to close"
+wait_more "$(panel_closed Reward)" "$closed" 15 "the reward panel to close"
 sleep 0.5
 gold_chest=$(gold_shown)
 echo "gold shown after the chest: $gold_chest"
 [ "$gold_chest" -gt "$gold_after" ] || fail "the chest's gold is not shown ($gold_after -> $gold_chest)"
 shoot chest_claimed
 
-# ---- 6. an arena battle -------------------------------------------------------------------------------------------
+# ---- 6. the deck: swap a group in, level a card up ------------------------------------------------------------------
+click "$deck_tab"
+wait_button "$swap_in" 10
+shoot deck
+# The group outside the deck, selected, offers its swap; the swap panel shows the deck's slots once more.
+click "$swap_in"
+wait_button "$swap_button" 10
+swaps=$(count "$(panel_open DeckChange)")
+click "$swap_button"
+wait_more "$(panel_open DeckChange)" "$swaps" 10 "the swap panel"
+wait_button "$swap_out" 10
+shoot deck_swap
+swapped=$(count "$(panel_closed DeckChange)")
+click_last "$swap_out"
+wait_more "$(panel_closed DeckChange)" "$swapped" 10 "the swap panel to close"
+wait_saved "援军 in the current deck" 1 10 decks_with list_9
+echo "援军 took the place of 荒野 in the deck"
+wait_button "$swap_out" 10  # 荒野 is now the group outside the deck
+shoot deck_swapped
+
+# 弓手's card: its group's tile shows the cards, the card its detail, the detail its level-up.
+click "$level_group"
+wait_button "$level_card" 10
+click "$level_card"
+wait_button "$detail_upgrade" 10
+shoot card_detail
+click "$detail_upgrade"
+wait_button "$level_up" 10
+shoot level_up
+click "$level_up"
+wait_saved "弓手 at level 2" 2 10 card_level r_1_1_1
+echo "弓手 reached level 2"
+shoot level_up_done
+
+# ---- 7. the mall: the daily chest for 300 gold -----------------------------------------------------------------------
+click "$mall_tab"
+wait_button "$mall_chest" 10
+shoot mall
+gold_mall=$(gold_shown)
+chests=$(count "$(panel_open "Reward 1")")
+click "$mall_chest"
+wait_more "$(panel_open "Reward 1")" "$chests" 10 "the chest panel"
+wait_button "$reward_ok" 15  # shown once the chest has dealt its cards
+shoot mall_chest
+closed=$(count "$(panel_closed "Reward 1")")
+click "$reward_ok"
+wait_more "$(panel_closed "Reward 1")" "$closed" 15 "the chest panel to close"
+gold_bought=$(gold_shown)
+echo "gold shown after the purchase: $gold_bought"
+[ "$gold_bought" -eq $((gold_mall - 300)) ] || fail "the chest's price is not shown ($gold_mall -> $gold_bought)"
+shoot mall_after
+
+# ---- 8. an arena battle -------------------------------------------------------------------------------------------
 click "$arena_tab"
 wait_button "$start_arena" 10
 sleep 0.5
@@ -340,7 +474,7 @@ shoot arena_result
 back_to_menu "$start_arena"
 shoot arena_after
 
-# ---- 7. close the window --------------------------------------------------------------------------------------------
+# ---- 9. close the window --------------------------------------------------------------------------------------------
 # SDL turns SIGTERM into a quit request: the game must shut down cleanly.
 kill -TERM "$game_pid"
 status=0
@@ -348,10 +482,11 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with $status after the quit request"
 
-# ---- 8. the pictures ------------------------------------------------------------------------------------------------
+# ---- 10. the pictures ------------------------------------------------------------------------------------------------
 # A blank frame compresses to a few kilobytes; boards, cards, panels and text make it far larger.
-shots="menu adventure shop battle pause result menu_after_battle chest_waiting chest_reward chest_claimed arena
-       arena_battle arena_result arena_after"
+shots="menu adventure shop battle pause result menu_after_battle chest_waiting chest_reward chest_claimed deck
+       deck_swap deck_swapped card_detail level_up level_up_done mall mall_chest mall_after arena arena_battle
+       arena_result arena_after"
 for name in $shots; do
     size=$(stat -c %s "$out/$name.png")
     echo "$name.png: $size bytes"
