@@ -273,6 +273,20 @@ wait_button() {
     done
 }
 
+# Waits until the button matching the pattern shows at the same pixel in two lists in a row, a fifth of a second
+# apart: the panel or screen that holds it has finished moving in (up to N seconds).
+wait_settled() {
+    local pattern="$1" limit="$2" at="" before="" waited=0
+    while :; do
+        at=$(find_button "$pattern" || true)
+        [ -n "$at" ] && [ "$at" = "$before" ] && break
+        before="$at"
+        [ "$waited" -ge $((limit * 5)) ] && fail "the button $pattern did not settle within ${limit}s"
+        sleep 0.2
+        waited=$((waited + 1))
+    done
+}
+
 # The gold the main menu shows.
 gold_shown() { buttons | grep -F -- "$gold_label" | sed -E 's/.*"text":"(-?[0-9]+)".*/\1/' | head -n 1 || true; }
 
@@ -309,10 +323,10 @@ end_battle() {
     menus=$(count "$(panel_open Continue)")
     click "$pause_button"
     wait_more "$(panel_open Continue)" "$menus" 15 "the pause menu"
-    sleep 1  # its opening animation
+    wait_settled "$give_up" 10
     click "$give_up"
     wait_more "$(panel_open Win)" "$wins" 20 "the result panel"
-    sleep 1.5  # its opening animation
+    wait_settled "$result_go_on" 10
 }
 
 # From the result panel back to the main menu: its continue, then the curtain lifts.
@@ -331,23 +345,23 @@ wait_button "$start_stage" 30
 shoot menu
 gold_before=$(gold_shown)
 echo "gold shown: $gold_before"
-for _ in 1 2; do
+# (A list taken before a click is seen may still name the arrow: a click where it was does nothing.)
+for _ in 1 2 3 4 5; do
+    [ -n "$(find_button "$stage_pre")" ] || break
     click "$stage_pre"
-    sleep 0.5
 done
 [ -z "$(find_button "$stage_pre")" ] || fail "the adventure did not reach its first stage"
 shoot adventure
 click "$start_stage"
 wait_more "$(scene_shown Fight)" 0 60 "the battle"
 wait_more "$pause_state" 0 30 "the battle's first pause"
-sleep 1  # the stage's banner settles
+wait_settled "$next_wave" 10
 
 # The first stage's opening dialogue: tap through it (the tutorial pages were seen when the profile was made).
 tap_away Guide
 for page in 1 2 3 4 5 6; do tap_away "Guide$page"; done
-sleep 0.5
 [ -n "$(find_button "$buy_offer")" ] || click "$shop_button"
-sleep 0.5
+wait_settled "$buy_offer" 10
 shoot shop
 
 # ---- 2. buy a card ------------------------------------------------------------------------------------------------
@@ -368,7 +382,7 @@ for _ in $(seq 1 30); do [ "$(count '"k":"hit"')" -gt "$hits" ] && break; sleep 
 shoot battle
 wait_more "$pause_state" "$pauses" 120 "the next pause between waves"
 echo "reached the pause after the wave"
-sleep 1
+wait_settled "$next_wave" 10
 shoot pause
 
 # ---- 4. the result panel and back to the menu -----------------------------------------------------------------------
@@ -382,17 +396,16 @@ echo "gold shown after the battle: $gold_after"
 
 # ---- 5. the clearance chest of the stage won ------------------------------------------------------------------------
 click "$stage_next"
-sleep 0.5
+wait_settled "$clear_chest" 5
 shoot chest_waiting
 rewards=$(count "$(panel_open Reward)")
 click "$clear_chest"
 wait_more "$(panel_open Reward)" "$rewards" 15 "the reward panel"
-sleep 1  # its opening animation
+wait_settled "$reward_ok" 10
 shoot chest_reward
 closed=$(count "$(panel_closed Reward)")
 click "$reward_ok"
 wait_more "$(panel_closed Reward)" "$closed" 15 "the reward panel to close"
-sleep 0.5
 gold_chest=$(gold_shown)
 echo "gold shown after the chest: $gold_chest"
 [ "$gold_chest" -gt "$gold_after" ] || fail "the chest's gold is not shown ($gold_after -> $gold_chest)"
@@ -404,11 +417,11 @@ wait_button "$swap_in" 10
 shoot deck
 # The group outside the deck, selected, offers its swap; the swap panel shows the deck's slots once more.
 click "$swap_in"
-wait_button "$swap_button" 10
+wait_settled "$swap_button" 10
 swaps=$(count "$(panel_open DeckChange)")
 click "$swap_button"
 wait_more "$(panel_open DeckChange)" "$swaps" 10 "the swap panel"
-wait_button "$swap_out" 10
+wait_settled "$swap_out" 10
 shoot deck_swap
 swapped=$(count "$(panel_closed DeckChange)")
 click_last "$swap_out"
@@ -422,10 +435,10 @@ shoot deck_swapped
 click "$level_group"
 wait_button "$level_card" 10
 click "$level_card"
-wait_button "$detail_upgrade" 10
+wait_settled "$detail_upgrade" 10
 shoot card_detail
 click "$detail_upgrade"
-wait_button "$level_up" 10
+wait_settled "$level_up" 10
 shoot level_up
 click "$level_up"
 wait_saved "弓手 at level 2" 2 10 card_level r_1_1_1
@@ -440,7 +453,7 @@ gold_mall=$(gold_shown)
 chests=$(count "$(panel_open "Reward 1")")
 click "$mall_chest"
 wait_more "$(panel_open "Reward 1")" "$chests" 10 "the chest panel"
-wait_button "$reward_ok" 15  # shown once the chest has dealt its cards
+wait_settled "$reward_ok" 15  # shown once the chest has dealt its cards
 shoot mall_chest
 closed=$(count "$(panel_closed "Reward 1")")
 click "$reward_ok"
@@ -452,23 +465,23 @@ shoot mall_after
 
 # ---- 8. an arena battle -------------------------------------------------------------------------------------------
 click "$arena_tab"
-wait_button "$start_arena" 10
-sleep 0.5
+wait_settled "$start_arena" 10
 shoot arena
 pauses=$(count "$pause_state")
 fights=$(count "$(scene_shown Fight)")
 click "$start_arena"
 wait_more "$(scene_shown Fight)" "$fights" 60 "the arena battle"
 wait_more "$pause_state" "$pauses" 30 "the arena battle's first pause"
-sleep 1
+wait_settled "$next_wave" 10
 pauses=$(count "$pause_state")
 attacks=$(count '"machine":"Game","state":"CommonAtt"')
 click "$next_wave"
 wait_more '"machine":"Game","state":"CommonAtt"' "$attacks" 60 "the arena wave's attacks"
-sleep 0.5
+hits=$(count '"k":"hit"')
+for _ in $(seq 1 30); do [ "$(count '"k":"hit"')" -gt "$hits" ] && break; sleep 0.1; done
 shoot arena_battle
 wait_more "$pause_state" "$pauses" 120 "the pause after the arena wave"
-sleep 1
+wait_settled "$next_wave" 10
 end_battle
 shoot arena_result
 back_to_menu "$start_arena"

@@ -1,6 +1,8 @@
 // The main menu: the tab it opens on, the locked arena, the purse labels and their refresh after a reward.
 #include <gtest/gtest.h>
 
+#include "kit/sound/SettingsView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -88,6 +90,22 @@ TEST_F(MainViewTest, ACardThatCanLevelUpMarksTheDeckTab) {
     card.count = 2;  // as many copies as level 2 needs
     menu->Show();
     EXPECT_TRUE(menu->deckFocus->activeSelf());
+}
+
+TEST_F(MainViewTest, TheAdventureAndTheArenaOpenTheSettings) {
+    profile().isLockPvp = true;
+    MainView* menu = OpenMenu();
+    auto* adventure = dynamic_cast<game::AdventureView*>(menu->PanelOf(MainView::Adventure));
+    auto* arena = dynamic_cast<game::BattleView*>(menu->PanelOf(MainView::Arena));
+    ASSERT_TRUE(adventure && arena);
+    for (const platform::Ref<platform::Button>& settings : {adventure->settingsButton, arena->settingsButton}) {
+        ASSERT_TRUE(settings);
+        settings->onClick.Invoke();
+        auto* panel = game::OpenPanels::Find<game::SettingsView>();
+        ASSERT_NE(panel, nullptr);
+        platform::GameObject::Destroy(&panel->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(MainViewTest, AClaimableChestMarksTheAdventureTab) {
