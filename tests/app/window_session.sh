@@ -126,7 +126,7 @@ mv "$groups.new" "$groups"
 # ---- the profile -------------------------------------------------------------------------------------------------
 # The bot plays the adventure headless (seed 3 wins all three stages): the arena opens, the stages' chests are
 # earned and the bot's rewards leave a card that can level up.
-"$binary" --assets "$assets" play --all --seed 3 --bot greedy --headless --data-dir "$out/data" \
+"$binary" --assets "$assets" play --all --arena 0 --seed 3 --bot greedy --headless --data-dir "$out/data" \
     >"$out/prepare.log" 2>&1 || fail "the bot did not win the adventure (see $out/prepare.log)"
 
 # The saved profile as JSON (the game saves whenever a screen changes it).
