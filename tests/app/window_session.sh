@@ -315,18 +315,28 @@ tap_away() {
     done
 }
 
+# Presses the button matching PRESS, waits for the panel NAME to open and for its button matching SETTLE to stand
+# still.
+open_panel() {
+    local name="$1" press="$2" settle="$3" opened
+    opened=$(count "$(panel_open "$name")")
+    click "$press"
+    wait_more "$(panel_open "$name")" "$opened" 20 "the $name panel"
+    wait_settled "$settle" 15
+}
+
+# Presses the button matching PRESS in the topmost panel and waits for the panel NAME to close.
+close_panel() {
+    local name="$1" press="$2" closed
+    closed=$(count "$(panel_closed "$name")")
+    click_last "$press"
+    wait_more "$(panel_closed "$name")" "$closed" 15 "the $name panel to close"
+}
+
 # Ends the battle from the pause menu (the bottom bar's pause button, then "放弃") and waits for the result panel.
 end_battle() {
-    local wins
-    wins=$(count "$(panel_open Win)")
-    local menus
-    menus=$(count "$(panel_open Continue)")
-    click "$pause_button"
-    wait_more "$(panel_open Continue)" "$menus" 15 "the pause menu"
-    wait_settled "$give_up" 10
-    click "$give_up"
-    wait_more "$(panel_open Win)" "$wins" 20 "the result panel"
-    wait_settled "$result_go_on" 10
+    open_panel Continue "$pause_button" "$give_up"
+    open_panel Win "$give_up" "$result_go_on"
 }
 
 # From the result panel back to the main menu: its continue, then the curtain lifts.
@@ -398,14 +408,9 @@ echo "gold shown after the battle: $gold_after"
 click "$stage_next"
 wait_settled "$clear_chest" 5
 shoot chest_waiting
-rewards=$(count "$(panel_open Reward)")
-click "$clear_chest"
-wait_more "$(panel_open Reward)" "$rewards" 15 "the reward panel"
-wait_settled "$reward_ok" 10
+open_panel Reward "$clear_chest" "$reward_ok"
 shoot chest_reward
-closed=$(count "$(panel_closed Reward)")
-click "$reward_ok"
-wait_more "$(panel_closed Reward)" "$closed" 15 "the reward panel to close"
+close_panel Reward "$reward_ok"
 gold_chest=$(gold_shown)
 echo "gold shown after the chest: $gold_chest"
 [ "$gold_chest" -gt "$gold_after" ] || fail "the chest's gold is not shown ($gold_after -> $gold_chest)"
@@ -418,14 +423,9 @@ shoot deck
 # The group outside the deck, selected, offers its swap; the swap panel shows the deck's slots once more.
 click "$swap_in"
 wait_settled "$swap_button" 10
-swaps=$(count "$(panel_open DeckChange)")
-click "$swap_button"
-wait_more "$(panel_open DeckChange)" "$swaps" 10 "the swap panel"
-wait_settled "$swap_out" 10
+open_panel DeckChange "$swap_button" "$swap_out"
 shoot deck_swap
-swapped=$(count "$(panel_closed DeckChange)")
-click_last "$swap_out"
-wait_more "$(panel_closed DeckChange)" "$swapped" 10 "the swap panel to close"
+close_panel DeckChange "$swap_out"
 wait_saved "援军 in the current deck" 1 10 decks_with list_9
 echo "援军 took the place of 荒野 in the deck"
 wait_button "$swap_out" 10  # 荒野 is now the group outside the deck
@@ -450,14 +450,9 @@ click "$mall_tab"
 wait_button "$mall_chest" 10
 shoot mall
 gold_mall=$(gold_shown)
-chests=$(count "$(panel_open "Reward 1")")
-click "$mall_chest"
-wait_more "$(panel_open "Reward 1")" "$chests" 10 "the chest panel"
-wait_settled "$reward_ok" 15  # shown once the chest has dealt its cards
+open_panel "Reward 1" "$mall_chest" "$reward_ok"  # its button shows once the chest has dealt its cards
 shoot mall_chest
-closed=$(count "$(panel_closed "Reward 1")")
-click "$reward_ok"
-wait_more "$(panel_closed "Reward 1")" "$closed" 15 "the chest panel to close"
+close_panel "Reward 1" "$reward_ok"
 gold_bought=$(gold_shown)
 echo "gold shown after the purchase: $gold_bought"
 [ "$gold_bought" -eq $((gold_mall - 300)) ] || fail "the chest's price is not shown ($gold_mall -> $gold_bought)"
