@@ -41,7 +41,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
     play->footer(programOptions);
     play->add_option("--stage", out.stage, "Stage id (default sl_1)");
     play->add_flag("--all", out.all, "Play the adventure's stages in order from the adventure tab, carrying the profile");
-    play->add_option("--arena", out.arena, "Then play N arena battles from the arena tab")->check(CLI::NonNegativeNumber);
+    play->add_option("--arena", out.arena, "Then play N arena battles from the arena tab (after --all: 3 unless given)")
+        ->check(CLI::NonNegativeNumber);
     play->add_option("--seed", out.seed, "Seed of the game and of the bot (default 1)");
     play->add_option("--bot", out.bot, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
     play->add_flag("--headless", out.headless, "Play without a window, as fast as possible");
@@ -77,6 +78,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
     }
     if (profile->parsed()) out.command = "profile";
     if (play->parsed()) out.command = "play";
+    // The whole adventure goes on into the arena it opens: three battles unless --arena says how many.
+    if (play->parsed() && out.all && play->count("--arena") == 0) out.arena = 3;
     if (balance->parsed()) out.command = "balance";
     if (!window.empty()) {
         std::smatch m;

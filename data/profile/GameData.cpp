@@ -81,12 +81,7 @@ void GameData::InitMall(std::chrono::system_clock::time_point now) {
     isRewardDouble = false;
     date = FormatInvariantTime(now);
 
-    if (today.day() == std::chrono::day(1)) {
-        oldStar = rankStar;
-        rankStar = 0;
-        seasonReward = 1;
-        for (auto& [tier, claimed] : *rankRewards) claimed = 0;
-    }
+    if (today.day() == std::chrono::day(1)) StartSeason();
     for (auto& [key, item] : *malls) item.count = 0;
 
     // Rate-up rotation of the card roll "cr_0_2" through the first UpRandomData row.
@@ -111,6 +106,14 @@ void GameData::InitMall(std::chrono::system_clock::time_point now) {
         cardsRateUp->insert("cr_0_2", std::string("list_3"));
     }
     if (!cardsRateUp->contains("cr_0_3")) cardsRateUp->insert("cr_0_3", std::string("list_3"));
+}
+
+void GameData::StartSeason() {
+    oldStar = rankStar;
+    rankStar = 0;
+    seasonReward = 1;
+    if (rankRewards)
+        for (auto& [tier, claimed] : *rankRewards) claimed = 0;
 }
 
 void GameData::AddCard(const std::string& id, int count) {

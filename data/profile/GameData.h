@@ -95,6 +95,9 @@ public:
     void InitMall();
     // The same at a given time (UTC).
     void InitMall(std::chrono::system_clock::time_point now);
+    // A new arena season (the first day of a month): the rank stars become last season's, the season chest
+    // opens, every tier chest closes again.
+    void StartSeason();
     // Gives `count` copies of a role's card; the first copy ever unlocks it at level 1.
     // Logs "no card:" + id when the profile has no card of the role.
     void AddCard(const std::string& id, int count);

@@ -63,5 +63,12 @@ void SetLabel(const platform::Ref<platform::Text>& label, const std::string& tex
 platform::Text* FirstText(platform::GameObject& object);
 // The first descendant named `name`, depth first in child order; `object` itself is not tested.
 platform::GameObject* FindDeep(platform::GameObject& object, const std::string& name);
+// The component T of that descendant, held as a checked handle; empty when there is no such descendant or it
+// has no T. What a panel's Awake uses to take hold of its labels, buttons and pictures by name.
+template <class T>
+platform::Ref<T> FindDeepComponent(platform::GameObject& object, const std::string& name) {
+    platform::GameObject* found = FindDeep(object, name);
+    return platform::Ref<T>(found ? found->GetComponent<T>() : nullptr);
+}
 
 }  // namespace game

@@ -94,6 +94,19 @@ TEST(Options, ASubcommandsOwnValueGivenAfterTheProgramsWins) {
     EXPECT_EQ(playFolder.options.dataDir, "/tmp/b");
 }
 
+TEST(Options, TheWholeAdventureGoesOnIntoThreeArenaBattlesUnlessTold) {
+    struct Case {
+        std::vector<std::string> args;
+        int arena;
+    };
+    for (const Case& c : {Case{{"play", "--all"}, 3}, Case{{"play", "--all", "--arena", "0"}, 0},
+                          Case{{"play", "--arena", "5", "--all"}, 5}, Case{{"play", "--stage", "sl_2"}, 0}}) {
+        const Parsed parsed = Parse(c.args);
+        ASSERT_EQ(parsed.code, -1);
+        EXPECT_EQ(parsed.options.arena, c.arena) << c.args.back();
+    }
+}
+
 TEST(Options, RefusedOptionsAreRefusedInEitherPlace) {
     const std::vector<std::vector<std::string>> refused = {
         {"--seed", "3", "balance"},         {"balance", "--seed", "3"},  // balance takes --seeds

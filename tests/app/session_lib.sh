@@ -100,18 +100,36 @@ find_button() {
     buttons | grep -F -- "$1" | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/' | sort -n -k1,1 | head -n 1
 }
 
-# A real click on the button matching the pattern: move there, settle, press, release.
-click() {
-    local at
-    at=$(find_button "$1")
-    [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
-    set -- $at
+# "X Y" of the last button matching the pattern in the interface's order (the topmost panel's), or nothing.
+find_last_button() {
+    buttons | grep -F -- "$1" | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/' | tail -n 1
+}
+
+# A real click at the window pixel "X Y": move there, settle, press, release.
+click_at() {
+    set -- $1
     alive
     xdotool mousemove --window "$wid" "$1" "$2"
     sleep 0.2
     xdotool mousedown 1
     sleep 0.08
     xdotool mouseup 1
+}
+
+# A real click on the button matching the pattern (the leftmost).
+click() {
+    local at
+    at=$(find_button "$1")
+    [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
+    click_at "$at"
+}
+
+# A real click on the button matching the pattern in the topmost panel.
+click_last() {
+    local at
+    at=$(find_last_button "$1")
+    [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
+    click_at "$at"
 }
 
 # Asks the game for a picture of its next frame and keeps it as NAME.png once written.
@@ -139,6 +157,20 @@ wait_button() {
         [ -n "$at" ] && break
         [ "$waited" -ge $((limit * 2)) ] && fail "no button $pattern within ${limit}s; the screen shows: $(buttons | tr '\n' ' ')"
         sleep 0.5
+        waited=$((waited + 1))
+    done
+}
+
+# Waits until the button matching the pattern shows at the same pixel in two lists in a row, a fifth of a second
+# apart: the panel or screen that holds it has finished moving in (up to N seconds).
+wait_settled() {
+    local pattern="$1" limit="$2" at="" before="" waited=0
+    while :; do
+        at=$(find_button "$pattern" || true)
+        [ -n "$at" ] && [ "$at" = "$before" ] && break
+        before="$at"
+        [ "$waited" -ge $((limit * 5)) ] && fail "the button $pattern did not settle within ${limit}s"
+        sleep 0.2
         waited=$((waited + 1))
     done
 }
@@ -171,6 +203,24 @@ tap_away() {
     done
 }
 
+# Presses the button matching PRESS, waits for the panel NAME to open and for its button matching SETTLE to stand
+# still.
+open_panel() {
+    local name="$1" press="$2" settle="$3" opened
+    opened=$(count "$(panel_open "$name")")
+    click "$press"
+    wait_more "$(panel_open "$name")" "$opened" 20 "the $name panel"
+    wait_settled "$settle" 15
+}
+
+# Presses the button matching PRESS in the topmost panel and waits for the panel NAME to close.
+close_panel() {
+    local name="$1" press="$2" closed
+    closed=$(count "$(panel_closed "$name")")
+    click_last "$press"
+    wait_more "$(panel_closed "$name")" "$closed" 15 "the $name panel to close"
+}
+
 # Answers the open question box with "确定" (or the button matching $1) and waits for it to close.
 answer_box() {
     local button="${1:-}" closed
@@ -184,20 +234,15 @@ answer_box() {
 # Ends the battle from the pause menu (the bottom bar's pause button, then "放弃", confirmed) and waits for the
 # result panel.
 end_battle() {
-    local wins
-    wins=$(count "$(panel_open Win)")
-    local menus
-    menus=$(count "$(panel_open Continue)")
-    click "$pause_button"
-    wait_more "$(panel_open Continue)" "$menus" 15 "the pause menu"
-    sleep 1  # its opening animation
-    local asked
+    open_panel Continue "$pause_button" "$give_up"
+    local asked wins
     asked=$(count "$(panel_open MessageBox)")
+    wins=$(count "$(panel_open Win)")
     click "$give_up"
     wait_more "$(panel_open MessageBox)" "$asked" 15 "the question before giving up"
     answer_box
     wait_more "$(panel_open Win)" "$wins" 20 "the result panel"
-    sleep 1.5  # its opening animation
+    wait_settled "$result_go_on" 15
 }
 
 # From the result panel back to the main menu: its continue, then the curtain lifts.

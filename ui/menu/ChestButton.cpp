@@ -48,12 +48,10 @@ std::shared_ptr<const platform::AnimationClip> RestClip() {
 void ChestButton::Awake() {
     GameObject& self = gameObject();
     button = Ref<platform::Button>(self.GetComponent<platform::Button>());
-    if (GameObject* o = FindDeep(self, "Image (1)")) {
-        closedImage = Ref<GameObject>(o);
-        animator = Ref<platform::Animator>(o->GetComponent<platform::Animator>());
-    }
-    if (GameObject* o = FindDeep(self, "Image")) claimedImage = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "Focus")) focus = Ref<GameObject>(o);
+    closedImage = FindDeep(self, "Image (1)");
+    animator = FindDeepComponent<platform::Animator>(self, "Image (1)");
+    claimedImage = FindDeep(self, "Image");
+    focus = FindDeep(self, "Focus");
 }
 
 void ChestButton::ShowState(int state) {

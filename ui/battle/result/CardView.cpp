@@ -35,23 +35,15 @@ platform::Color RareFace(int rare) {
 
 void CardView::Awake() {
     GameObject& self = gameObject();
-    auto picture = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Image>(o ? o->GetComponent<platform::Image>() : nullptr);
-    };
-    auto label = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Text>(o ? o->GetComponent<platform::Text>() : nullptr);
-    };
     for (int rare = 1; rare <= 5; ++rare) rareBacks.push_back(RareColor(rare));
-    rareImage = picture("Image");
-    image = picture("Picture");
-    nameText = label("Name");
-    bar = picture("Fill");
-    barText = label("BarText");
-    levelText = label("Level");
-    countText = label("Count");
-    if (GameObject* o = FindDeep(self, "New")) newText = Ref<GameObject>(o);
+    rareImage = FindDeepComponent<platform::Image>(self, "Image");
+    image = FindDeepComponent<platform::Image>(self, "Picture");
+    nameText = FindDeepComponent<platform::Text>(self, "Name");
+    bar = FindDeepComponent<platform::Image>(self, "Fill");
+    barText = FindDeepComponent<platform::Text>(self, "BarText");
+    levelText = FindDeepComponent<platform::Text>(self, "Level");
+    countText = FindDeepComponent<platform::Text>(self, "Count");
+    newText = FindDeep(self, "New");
     if (auto* b = self.GetComponent<platform::Button>()) {
         button = Ref<platform::Button>(b);
         b->onClick.AddListener(Life(), [this] { OnButton(); });

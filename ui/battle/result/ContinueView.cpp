@@ -26,14 +26,10 @@ ContinueView* TipView::CreateContinueView() {
 
 void ContinueView::Awake() {
     GameObject& self = gameObject();
-    auto buttonOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Button>(o ? o->GetComponent<platform::Button>() : nullptr);
-    };
-    button1 = buttonOf("Button1");
-    button2 = buttonOf("Button2");
-    button3 = buttonOf("Button3");
-    if (GameObject* o = FindDeep(self, "Back")) _close = Ref<BackClickClose>(o->GetComponent<BackClickClose>());
+    button1 = FindDeepComponent<platform::Button>(self, "Button1");
+    button2 = FindDeepComponent<platform::Button>(self, "Button2");
+    button3 = FindDeepComponent<platform::Button>(self, "Button3");
+    _close = FindDeepComponent<BackClickClose>(self, "Back");
     // Giving up ends the run: the player confirms it first.
     if (platform::Button* b = button1.Get())
         b->onClick.AddListener(Life(), [this] {

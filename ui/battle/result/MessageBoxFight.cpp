@@ -13,11 +13,9 @@ using platform::GameObject;
 using platform::Ref;
 
 void MessageBox_fight::OnInit() {
-    if (GameObject* o = FindDeep(gameObject(), "Msg")) text = Ref<platform::Text>(o->GetComponent<platform::Text>());
-    if (GameObject* o = FindDeep(gameObject(), "Enter"))
-        enter = Ref<platform::Button>(o->GetComponent<platform::Button>());
-    if (GameObject* o = FindDeep(gameObject(), "Cancel"))
-        cancel = Ref<platform::Button>(o->GetComponent<platform::Button>());
+    text = FindDeepComponent<platform::Text>(gameObject(), "Msg");
+    enter = FindDeepComponent<platform::Button>(gameObject(), "Enter");
+    cancel = FindDeepComponent<platform::Button>(gameObject(), "Cancel");
     callback = [] { BlockBattle(false); };
 }
 

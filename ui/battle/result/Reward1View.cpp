@@ -59,7 +59,7 @@ std::shared_ptr<const platform::AnimatorController> ChestController() {
 
 void Reward1View::Awake() {
     RewardView::Awake();
-    if (GameObject* o = FindDeep(gameObject(), "Chest")) controller = Ref<platform::Animator>(o->GetComponent<platform::Animator>());
+    controller = FindDeepComponent<platform::Animator>(gameObject(), "Chest");
     if (platform::Button* b = adButton.Get()) b->gameObject().SetActive(false);
 }
 

@@ -44,12 +44,8 @@ RewardDes* TipView::CreateRewardDes(const data::RewardItemData& data, const std:
 
 void RewardDes::Awake() {
     GameObject& self = gameObject();
-    auto label = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Label(o ? o->GetComponent<platform::Text>() : nullptr);
-    };
-    if (GameObject* o = FindDeep(self, "bg"))
-        contentSizeFitter = Ref<platform::ContentSizeFitter>(o->GetComponent<platform::ContentSizeFitter>());
+    auto label = [&](const char* name) { return FindDeepComponent<platform::Text>(self, name); };
+    contentSizeFitter = FindDeepComponent<platform::ContentSizeFitter>(self, "bg");
     diamondText = label("DiamondText");
     goldText = label("GoldText");
     cardText = label("CardText");
@@ -58,8 +54,8 @@ void RewardDes::Awake() {
     text2 = label("Text2");
     des2 = label("Des2");
     text3 = label("Text3");
-    if (GameObject* o = FindDeep(self, "CardNode1")) cardNode1 = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "CardNode2")) cardNode2 = Ref<GameObject>(o);
+    cardNode1 = FindDeep(self, "CardNode1");
+    cardNode2 = FindDeep(self, "CardNode2");
     card1 = label("Card1");
     card2 = label("Card2");
     card3 = label("Card3");

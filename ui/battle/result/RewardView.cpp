@@ -28,21 +28,13 @@ void SetActive(const Ref<platform::Button>& button, bool active) {
 
 void RewardView::Awake() {
     GameObject& self = gameObject();
-    auto label = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Text>(o ? o->GetComponent<platform::Text>() : nullptr);
-    };
-    auto buttonOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Button>(o ? o->GetComponent<platform::Button>() : nullptr);
-    };
-    goldText = label("GoldText");
-    diamondText = label("DiamondText");
-    roleText = label("RoleText");
-    if (GameObject* o = FindDeep(self, "RoleContent")) roleContent = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "AdImage")) adImage = Ref<GameObject>(o);
-    adButton = buttonOf("AdButton");
-    button = buttonOf("Button");
+    goldText = FindDeepComponent<platform::Text>(self, "GoldText");
+    diamondText = FindDeepComponent<platform::Text>(self, "DiamondText");
+    roleText = FindDeepComponent<platform::Text>(self, "RoleText");
+    roleContent = FindDeep(self, "RoleContent");
+    adImage = FindDeep(self, "AdImage");
+    adButton = FindDeepComponent<platform::Button>(self, "AdButton");
+    button = FindDeepComponent<platform::Button>(self, "Button");
     if (platform::Button* b = button.Get()) b->onClick.AddListener(Life(), [this] { OnButton(); });
     if (platform::Button* b = adButton.Get()) b->onClick.AddListener(Life(), [] { AndroidCall::Request(2); });
     AndroidCall::SetReceiver(AdReceiver::RewardPanel, Life(), [this] { AdCallback(); });

@@ -149,23 +149,15 @@ void WinView::SetPvpData() {
 void WinView::Awake() {
     instance = Ref<WinView>(this);
     GameObject& self = gameObject();
-    auto label = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Text>(o ? o->GetComponent<platform::Text>() : nullptr);
-    };
-    auto buttonOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Button>(o ? o->GetComponent<platform::Button>() : nullptr);
-    };
-    if (GameObject* o = FindDeep(self, "WinObj")) winObj = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "LoseObj")) loseObj = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "RoleContent")) roleContent = Ref<GameObject>(o);
-    titleText = label("Title");
-    goldText = label("GoldText");
-    diamondText = label("DiamondText");
-    roleText = label("RoleText");
-    button = buttonOf("Button");
-    adButton = buttonOf("AdButton");
+    winObj = FindDeep(self, "WinObj");
+    loseObj = FindDeep(self, "LoseObj");
+    roleContent = FindDeep(self, "RoleContent");
+    titleText = FindDeepComponent<platform::Text>(self, "Title");
+    goldText = FindDeepComponent<platform::Text>(self, "GoldText");
+    diamondText = FindDeepComponent<platform::Text>(self, "DiamondText");
+    roleText = FindDeepComponent<platform::Text>(self, "RoleText");
+    button = FindDeepComponent<platform::Button>(self, "Button");
+    adButton = FindDeepComponent<platform::Button>(self, "AdButton");
     if (button) button->onClick.AddListener(Life(), [this] { OnContinue(); });
     if (adButton) adButton->onClick.AddListener(Life(), [] { AndroidCall::Request(2); });
     AndroidCall::SetReceiver(AdReceiver::ResultPanel, Life(), [this] { AdCallback(); });

@@ -58,33 +58,18 @@ bool AdventureView::HasChestToClaim(const std::string& stageId) {
 
 void AdventureView::Awake() {
     GameObject& self = gameObject();
-    auto label = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Text>(o ? o->GetComponent<platform::Text>() : nullptr);
-    };
-    auto buttonOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Button>(o ? o->GetComponent<platform::Button>() : nullptr);
-    };
-    auto chestOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<ChestButton>(o ? o->GetComponent<ChestButton>() : nullptr);
-    };
-    titleText = label("Title");
-    desText = label("Des");
-    preButton = buttonOf("Pre");
-    nextButton = buttonOf("Next");
-    if (preButton)
-        if (GameObject* o = FindDeep(preButton->gameObject(), "Focus")) preFocus = Ref<GameObject>(o);
-    if (nextButton)
-        if (GameObject* o = FindDeep(nextButton->gameObject(), "Focus")) nextFocus = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "Bar")) bar = Ref<GameObject>(o);
-    for (int i = 0; i < kStars; ++i)
-        if (GameObject* o = FindDeep(self, "Star" + std::to_string(i + 1))) stars[static_cast<size_t>(i)] = Ref<GameObject>(o);
-    chest1 = chestOf("Chest1");
-    chest2 = chestOf("Chest2");
-    button = buttonOf("Start");
-    settingsButton = buttonOf("Settings");
+    titleText = FindDeepComponent<platform::Text>(self, "Title");
+    desText = FindDeepComponent<platform::Text>(self, "Des");
+    preButton = FindDeepComponent<platform::Button>(self, "Pre");
+    nextButton = FindDeepComponent<platform::Button>(self, "Next");
+    if (preButton) preFocus = FindDeep(preButton->gameObject(), "Focus");
+    if (nextButton) nextFocus = FindDeep(nextButton->gameObject(), "Focus");
+    bar = FindDeep(self, "Bar");
+    for (int i = 0; i < kStars; ++i) stars[static_cast<size_t>(i)] = FindDeep(self, "Star" + std::to_string(i + 1));
+    chest1 = FindDeepComponent<ChestButton>(self, "Chest1");
+    chest2 = FindDeepComponent<ChestButton>(self, "Chest2");
+    button = FindDeepComponent<platform::Button>(self, "Start");
+    settingsButton = FindDeepComponent<platform::Button>(self, "Settings");
     if (preButton) preButton->onClick.AddListener(Life(), [this] { OnPre(); });
     if (nextButton) nextButton->onClick.AddListener(Life(), [this] { OnNext(); });
     if (chest1 && chest1->button) chest1->button->onClick.AddListener(Life(), [this] { OnReward1(); });

@@ -62,21 +62,13 @@ std::string BattleView::TierTitle(const std::string& name, int count) {
 
 void BattleView::Awake() {
     GameObject& self = gameObject();
-    auto buttonOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<platform::Button>(o ? o->GetComponent<platform::Button>() : nullptr);
-    };
-    auto chestOf = [&](const char* name) {
-        GameObject* o = FindDeep(self, name);
-        return Ref<ChestButton>(o ? o->GetComponent<ChestButton>() : nullptr);
-    };
-    if (GameObject* o = FindDeep(self, "Title")) titleText = Ref<platform::Text>(o->GetComponent<platform::Text>());
-    if (GameObject* o = FindDeep(self, "Bar")) bar = Ref<GameObject>(o);
-    if (GameObject* o = FindDeep(self, "Stars")) stars = Ref<GameObject>(o);
-    tierChest = chestOf("TierChest");
-    seasonChest = chestOf("SeasonChest");
-    button = buttonOf("Start");
-    settingsButton = buttonOf("Settings");
+    titleText = FindDeepComponent<platform::Text>(self, "Title");
+    bar = FindDeep(self, "Bar");
+    stars = FindDeep(self, "Stars");
+    tierChest = FindDeepComponent<ChestButton>(self, "TierChest");
+    seasonChest = FindDeepComponent<ChestButton>(self, "SeasonChest");
+    button = FindDeepComponent<platform::Button>(self, "Start");
+    settingsButton = FindDeepComponent<platform::Button>(self, "Settings");
     if (tierChest && tierChest->button) tierChest->button->onClick.AddListener(Life(), [this] { OnReward2(); });
     if (seasonChest && seasonChest->button) seasonChest->button->onClick.AddListener(Life(), [this] { OnReward1(); });
     if (button) button->onClick.AddListener(Life(), [this] { OnButton(); });
@@ -179,19 +171,15 @@ void BattleView::OnButton() {
 }
 
 void BattleView::SeasonReset() {
-    data::GameData* profile = MenuProfile();
-    if (!profile) return;
-    profile->oldStar = profile->rankStar;
-    profile->rankStar = 0;
-    profile->seasonReward = 1;
-    if (profile->rankRewards)
-        for (auto& [key, claimed] : *profile->rankRewards) claimed = 0;
+    if (data::GameData* profile = MenuProfile()) profile->StartSeason();
     Init();
+    SaveMenuProfile();
 }
 
 void BattleView::AddStars() {
     if (data::GameData* profile = MenuProfile()) profile->rankStar += 3;
     Init();
+    SaveMenuProfile();
 }
 
 // ---- template -------------------------------------------------------------------------------------------------------

@@ -45,9 +45,9 @@ public:
     void OnButton();
     // Opens the reward panel for the card roll of a mall row (its cards plus `count`), showing `star` stars.
     void Reward(const data::MallData& config, int count, int star);
-    // A new season: the stars move to oldStar, the season chest becomes claimable, the tier chests close.
+    // A new season at once (GameData::StartSeason, as the first day of a month brings it), shown and saved.
     void SeasonReset();
-    // Three more stars (a control for trying the ladder).
+    // Three more rank stars, shown and saved. Both are bound to the controls of ArenaTrial.
     void AddStars();
 
     // Draws `max` stars on an arc of `radius` around (xShift, yShift), the first `count` lit.

@@ -24,11 +24,8 @@ data::CardProgress ProgressOf(const data::RoleData& role) {
 
 void RoleShowerMain::Awake() {
     RoleShower::Awake();
-    if (GameObject* upgrade = FindDeep(gameObject(), kUpgradeButton))
-        if (auto* b = upgrade->GetComponent<platform::Button>()) {
-            button = platform::Ref<platform::Button>(b);
-            b->onClick.AddListener(Life(), [this] { OnButton(); });
-        }
+    button = FindDeepComponent<platform::Button>(gameObject(), kUpgradeButton);
+    if (platform::Button* b = button.Get()) b->onClick.AddListener(Life(), [this] { OnButton(); });
 }
 
 void RoleShowerMain::Init(const data::RoleRecord& data, Hero*) {

@@ -19,11 +19,6 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-template <class T>
-Ref<T> Part(GameObject& root, const char* name) {
-    GameObject* object = FindDeep(root, name);
-    return Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
 
 // A next-level value, green when it differs from the current one.
 void SetPair(const UpgradeView::Label& now, const UpgradeView::Label& next, int a, int b) {
@@ -61,22 +56,22 @@ std::string SkillList(const data::RoleData& role, int index, int fresh) {
 
 void UpgradeView::Awake() {
     GameObject& self = gameObject();
-    button = Part<platform::Button>(self, "Button");
-    rareImage = Part<platform::Image>(self, "rareImage");
-    image = Part<platform::Image>(self, "image");
-    nameText = Part<platform::Text>(self, "nameText");
-    text = Part<platform::Text>(self, "text");
-    levelText1 = Part<platform::Text>(self, "levelText1");
-    levelText2 = Part<platform::Text>(self, "levelText2");
-    attText1 = Part<platform::Text>(self, "attText1");
-    attText2 = Part<platform::Text>(self, "attText2");
-    coinText1 = Part<platform::Text>(self, "coinText1");
-    coinText2 = Part<platform::Text>(self, "coinText2");
-    costText1 = Part<platform::Text>(self, "costText1");
-    costText2 = Part<platform::Text>(self, "costText2");
-    skillText1 = Part<platform::Text>(self, "skillText1");
-    skillText2 = Part<platform::Text>(self, "skillText2");
-    classText = Part<platform::Text>(self, "classText");
+    button = FindDeepComponent<platform::Button>(self, "Button");
+    rareImage = FindDeepComponent<platform::Image>(self, "rareImage");
+    image = FindDeepComponent<platform::Image>(self, "image");
+    nameText = FindDeepComponent<platform::Text>(self, "nameText");
+    text = FindDeepComponent<platform::Text>(self, "text");
+    levelText1 = FindDeepComponent<platform::Text>(self, "levelText1");
+    levelText2 = FindDeepComponent<platform::Text>(self, "levelText2");
+    attText1 = FindDeepComponent<platform::Text>(self, "attText1");
+    attText2 = FindDeepComponent<platform::Text>(self, "attText2");
+    coinText1 = FindDeepComponent<platform::Text>(self, "coinText1");
+    coinText2 = FindDeepComponent<platform::Text>(self, "coinText2");
+    costText1 = FindDeepComponent<platform::Text>(self, "costText1");
+    costText2 = FindDeepComponent<platform::Text>(self, "costText2");
+    skillText1 = FindDeepComponent<platform::Text>(self, "skillText1");
+    skillText2 = FindDeepComponent<platform::Text>(self, "skillText2");
+    classText = FindDeepComponent<platform::Text>(self, "classText");
     if (platform::Button* b = button.Get()) b->onClick.AddListener(Life(), [this] { OnButton(); });
     const std::pair<const Label*, const char*> described[] = {
         {&attText1, "des_2"},  {&attText2, "des_2"},  {&coinText1, "des_1"}, {&coinText2, "des_1"},

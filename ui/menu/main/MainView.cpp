@@ -17,6 +17,8 @@
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/MenuProfile.h"
 #include "ui/menu/adventure/AdventureView.h"
+#include "ui/menu/deck/DeckView.h"
+#include "ui/menu/mall/MallView.h"
 
 namespace game {
 
@@ -53,24 +55,24 @@ void MainView::Awake() {
     Panel::Awake();
     CurrentRef() = Ref<MainView>(this);
     GameObject& self = gameObject();
-    if (GameObject* o = FindDeep(self, "GoldText")) goldText = Ref<platform::Text>(o->GetComponent<platform::Text>());
-    if (GameObject* o = FindDeep(self, "DiamondText"))
-        diamondText = Ref<platform::Text>(o->GetComponent<platform::Text>());
-    for (size_t i = 0; i < TabCount; ++i)
-        if (GameObject* tab = FindDeep(self, kTabNames[i])) toggles[i] = Ref<platform::Toggle>(tab->GetComponent<platform::Toggle>());
+    goldText = FindDeepComponent<platform::Text>(self, "GoldText");
+    diamondText = FindDeepComponent<platform::Text>(self, "DiamondText");
+    for (size_t i = 0; i < TabCount; ++i) toggles[i] = FindDeepComponent<platform::Toggle>(self, kTabNames[i]);
     if (GameObject* tab = toggles[Mall] ? &toggles[Mall]->gameObject() : nullptr) {
-        if (GameObject* o = FindDeep(*tab, "Focus")) freeFocus[0] = Ref<GameObject>(o);
-        if (GameObject* o = FindDeep(*tab, "Free")) freeFocus[1] = Ref<GameObject>(o);
+        freeFocus[0] = FindDeep(*tab, "Focus");
+        freeFocus[1] = FindDeep(*tab, "Free");
     }
     if (GameObject* tab = toggles[Adventure] ? &toggles[Adventure]->gameObject() : nullptr)
-        if (GameObject* o = FindDeep(*tab, "Focus")) adventureFocus = Ref<GameObject>(o);
+        adventureFocus = FindDeep(*tab, "Focus");
+    if (GameObject* tab = toggles[Deck] ? &toggles[Deck]->gameObject() : nullptr) deckFocus = FindDeep(*tab, "Focus");
     if (GameObject* tab = toggles[Arena] ? &toggles[Arena]->gameObject() : nullptr)
-        if (GameObject* o = FindDeep(*tab, "Icon")) arenaIcon = Ref<platform::Image>(o->GetComponent<platform::Image>());
+        arenaIcon = FindDeepComponent<platform::Image>(*tab, "Icon");
 
     data::GameData* profile = MenuProfile();
     // The profile brought up to date (decks, mall, daily reset) before any page reads it.
     if (profile) profile->InitMall();
     if (platform::Image* icon = arenaIcon.Get()) icon->gray = !(profile && profile->isLockPvp);
+    BindMarkers();
     BuildPages();
     BindTabs();
     if (platform::Toggle* adventure = toggles[Adventure].Get()) adventure->SetIsOnWithoutNotify(true);
@@ -103,6 +105,8 @@ void MainView::OnDestroy() {
     if (Current() == this) {
         CurrentRef() = {};
         RewardView::refreshMain = nullptr;
+        DeckView::showDeckMarker = nullptr;
+        MallView::refreshChestMarkers = nullptr;
     }
     Panel::OnDestroy();
 }
@@ -123,6 +127,16 @@ void MainView::BuildPages() {
         adventure->showFocus = [this](bool on) {
             if (GameObject* marker = adventureFocus.Get()) marker->SetActive(on);
         };
+}
+
+void MainView::BindMarkers() {
+    DeckView::showDeckMarker = [](bool on) {
+        if (MainView* menu = Current())
+            if (GameObject* marker = menu->deckFocus.Get()) marker->SetActive(on);
+    };
+    MallView::refreshChestMarkers = [] {
+        if (MainView* menu = Current()) menu->FreeFocus();
+    };
 }
 
 void MainView::BindTabs() {

@@ -33,9 +33,11 @@ public:
     // The tab pages and their panels (absent when the template is not registered).
     std::array<platform::Ref<platform::GameObject>, TabCount> panels;
     std::array<platform::Ref<platform::Component>, TabCount> panelComponents;
-    // The two markers of the mall's free chest, and the adventure tab's marker.
+    // The two markers of the mall's free chest, the adventure tab's marker (a chest to claim) and the deck
+    // tab's marker (a card that can level up).
     std::array<platform::Ref<platform::GameObject>, 2> freeFocus;
     platform::Ref<platform::GameObject> adventureFocus;
+    platform::Ref<platform::GameObject> deckFocus;
     platform::Ref<platform::Image> arenaIcon;
 
     // The main menu on screen, if any.
@@ -68,6 +70,8 @@ private:
     void BindTabs();
     // The saves that failed to load since the last menu (kept aside or left alone), in one message box.
     void TellDamagedSaves();
+    // Lets the deck and the mall pages set the tab markers while this menu is on screen.
+    void BindMarkers();
     // Hides every page.
     void Clear();
     void Open(Tab tab);

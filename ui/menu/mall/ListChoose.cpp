@@ -20,7 +20,7 @@ namespace game {
 using platform::GameObject;
 
 void ListChoose::Awake() {
-    if (GameObject* found = FindDeep(gameObject(), "content")) content = platform::Ref<GameObject>(found);
+    content = FindDeep(gameObject(), "content");
 }
 
 void ListChoose::Init(const data::CardRollData& roll) {

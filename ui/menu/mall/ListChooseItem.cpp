@@ -13,8 +13,7 @@
 namespace game {
 
 void ListChooseItem::Awake() {
-    if (platform::GameObject* label = FindDeep(gameObject(), "Label"))
-        text = platform::Ref<platform::Text>(label->GetComponent<platform::Text>());
+    text = FindDeepComponent<platform::Text>(gameObject(), "Label");
     toggle = platform::Ref<platform::Toggle>(gameObject().GetComponent<platform::Toggle>());
     if (platform::Toggle* t = toggle.Get())
         t->onValueChanged.AddListener(Life(), [this](bool on) {

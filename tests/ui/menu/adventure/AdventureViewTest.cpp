@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/ChestButton.h"
-#include "ui/menu/MenuScreenFixture.h"
+#include "ui/menu/MenuFixture.h"
 #include "ui/menu/adventure/AdventureView.h"
 
 namespace {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ProgressTest,
                                            ProgressCase{1, 9, 10, 0.33f, 1}, ProgressCase{2, 0, 10, 0.66f, 3},
                                            ProgressCase{3, 0, 10, 1.0f, 6}));
 
-class AdventureViewTest : public wktest::MenuScreenTest {
+class AdventureViewTest : public wktest::MenuTest {
 protected:
     AdventureView* OpenAdventure() {
         AdventureView* view = Open<AdventureView>("Prefabs/Ui/AdventureView");

@@ -10,7 +10,8 @@
 #include "platform/ui/Text.h"
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/ChestButton.h"
-#include "ui/menu/MenuScreenFixture.h"
+#include "ui/menu/MenuFixture.h"
+#include "ui/menu/arena/ArenaTrial.h"
 #include "ui/menu/arena/BattleView.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(TierTitleTest, NamesTheRepeatOfTheLastTier) {
     EXPECT_EQ(BattleView::TierTitle("王者", 2), "王者2阶");
 }
 
-class BattleViewTest : public wktest::MenuScreenTest {
+class BattleViewTest : public wktest::MenuTest {
 protected:
     BattleView* OpenArena() {
         BattleView* view = Open<BattleView>("Prefabs/Ui/BattleView");
@@ -125,6 +126,22 @@ TEST_F(BattleViewTest, ASeasonResetMovesTheStarsAndClosesTheTierChests) {
     EXPECT_EQ(profile().rankStar, 0);
     EXPECT_EQ(profile().seasonReward, 1);
     EXPECT_EQ((*profile().rankRewards)["t1"], 0);
+    EXPECT_EQ(view->seasonChest->animator->CurrentState(), "wobble");
+}
+
+TEST_F(BattleViewTest, TheTrialControlsAddThreeStarsAndStartASeason) {
+    profile().rankStar = 5;
+    BattleView* view = OpenArena();
+    game::AddArenaTrialControls(*view);
+    game::FindDeepComponent<platform::Button>(view->gameObject(), "AddStars")->onClick.Invoke();
+    EXPECT_EQ(profile().rankStar, 8);
+    EXPECT_EQ(view->titleText->text, "王者1阶");  // 3 stars pass the first tier, 5 lie in the first repeat
+    EXPECT_TRUE(Saved());
+    game::FindDeepComponent<platform::Button>(view->gameObject(), "SeasonReset")->onClick.Invoke();
+    EXPECT_EQ(profile().oldStar, 8);
+    EXPECT_EQ(profile().rankStar, 0);
+    EXPECT_EQ(profile().seasonReward, 1);
+    EXPECT_EQ(view->titleText->text, "青铜");
     EXPECT_EQ(view->seasonChest->animator->CurrentState(), "wobble");
 }
 

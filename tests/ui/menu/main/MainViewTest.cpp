@@ -3,11 +3,13 @@
 
 #include "data/profile/DamagedSaves.h"
 #include "kit/framework/UiBasePop.h"
+#include "kit/sound/SettingsView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "ui/battle/result/RewardView.h"
-#include "ui/menu/MenuScreenFixture.h"
+#include "ui/menu/MenuFixture.h"
 #include "ui/menu/adventure/AdventureView.h"
 #include "ui/menu/arena/BattleView.h"
 #include "ui/menu/main/MainView.h"
@@ -16,7 +18,7 @@ namespace {
 
 using game::MainView;
 
-class MainViewTest : public wktest::MenuScreenTest {
+class MainViewTest : public wktest::MenuTest {
 protected:
     MainView* OpenMenu() { return Open<MainView>("Prefabs/Ui/MainView"); }
     static void Tap(const platform::Ref<platform::Toggle>& tab) { tab->OnPointerClick(platform::PointerEvent{}); }
@@ -55,6 +57,8 @@ TEST_F(MainViewTest, TheLockedArenaTabOnlyTips) {
 }
 
 TEST_F(MainViewTest, ATabWithoutItsTemplateShowsAnEmptyPage) {
+    // The deck's template builds nothing here (the fixture registers the real one again for the next test).
+    platform::Prefabs::Register(game::kDeckPanelTemplate, [](platform::Transform*) -> platform::GameObject* { return nullptr; });
     MainView* menu = OpenMenu();
     Tap(menu->toggles[MainView::Deck]);
     EXPECT_EQ(menu->CurrentTab(), MainView::Deck);
@@ -75,6 +79,35 @@ TEST_F(MainViewTest, ARewardRefreshesThePurse) {
     auto* reward = Open<game::RewardView>("Prefabs/Ui/Reward");
     reward->Init(game::RewardView::Gold, "金币", "", 80, false, 0, 0);
     EXPECT_EQ(menu->goldText->text, "200");
+}
+
+TEST_F(MainViewTest, ACardThatCanLevelUpMarksTheDeckTab) {
+    profile().groups = std::vector<std::vector<std::string>>{{"g1"}};
+    profile().curGroupId = 0;
+    game::data::CardData& card = (*profile().cards)["r1"];
+    card.level = 1;
+    card.count = 1;
+    MainView* menu = OpenMenu();
+    EXPECT_FALSE(menu->deckFocus->activeSelf());
+    card.count = 2;  // as many copies as level 2 needs
+    menu->Show();
+    EXPECT_TRUE(menu->deckFocus->activeSelf());
+}
+
+TEST_F(MainViewTest, TheAdventureAndTheArenaOpenTheSettings) {
+    profile().isLockPvp = true;
+    MainView* menu = OpenMenu();
+    auto* adventure = dynamic_cast<game::AdventureView*>(menu->PanelOf(MainView::Adventure));
+    auto* arena = dynamic_cast<game::BattleView*>(menu->PanelOf(MainView::Arena));
+    ASSERT_TRUE(adventure && arena);
+    for (const platform::Ref<platform::Button>& settings : {adventure->settingsButton, arena->settingsButton}) {
+        ASSERT_TRUE(settings);
+        settings->onClick.Invoke();
+        auto* panel = game::OpenPanels::Find<game::SettingsView>();
+        ASSERT_NE(panel, nullptr);
+        platform::GameObject::Destroy(&panel->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(MainViewTest, AClaimableChestMarksTheAdventureTab) {

@@ -20,6 +20,7 @@
 #include "ui/battle/result/RewardView.h"
 #include "ui/menu/MenuFixture.h"
 #include "ui/menu/MenuPanels.h"
+#include "ui/menu/main/MainView.h"
 #include "ui/menu/mall/ListChoose.h"
 #include "ui/menu/mall/ListChooseItem.h"
 #include "ui/menu/mall/MallRules.h"
@@ -216,6 +217,22 @@ TEST_F(MallViewTest, TheFirstChestIsFreeTheNextOnesComeWithAWatchedAdvert) {
     view->UpdateTime();
     EXPECT_EQ(Label("chest", "Buy/Gold"), "广告获得");
     EXPECT_TRUE(view->FreeChestAvailable());
+}
+
+TEST_F(MallViewTest, TheMenusFreeChestMarkersFollowTheChestAndItsButtonRefreshesThem) {
+    auto* menu = Open<game::MainView>("Prefabs/Ui/MainView");
+    ASSERT_NE(menu, nullptr);
+    auto* mall = dynamic_cast<MallView*>(menu->PanelOf(game::MainView::Mall));
+    ASSERT_NE(mall, nullptr);
+    menu->FreeFocus();
+    EXPECT_TRUE(menu->freeFocus[0]->activeSelf());
+    EXPECT_TRUE(menu->freeFocus[1]->activeSelf());
+    // The day's chests are taken: the chest's button says so and hides the markers at once.
+    Item("chest").count = 5;
+    mall->gold1->onClick.Invoke();
+    EXPECT_TRUE(TipShown("今日已达上限!"));
+    EXPECT_FALSE(menu->freeFocus[0]->activeSelf());
+    EXPECT_FALSE(menu->freeFocus[1]->activeSelf());
 }
 
 TEST_F(MallViewTest, TheCountdownPassStopsAtTheFirstSoldOutItem) {
