@@ -170,7 +170,7 @@ Json ToJsonTree(const GameData& d) {
     out["cardsRateUp"] = Map(d.cardsRateUp, same);
     out["chats"] = Map(d.chats, guide);
     out["curSceneLevel"] = d.curSceneLevel;
-    out["adventureLevel"] = Text(d.adventureLevel);
+    out["adventureLevel"] = JsonText(d.adventureLevel);
     out["curGroupId"] = d.curGroupId;
     out["groups"] = d.groups ? Json(*d.groups) : Json(nullptr);
     out["isRebirth"] = d.isRebirth;

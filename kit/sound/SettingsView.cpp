@@ -76,7 +76,7 @@ void SettingsView::OnInit() {
         if (!button) continue;
         speedButtons.push_back(button);
         button->onClick.AddListener(Life(), [this, speed] {
-            if (auto* s = Settings()) s->battleSpeed = speed;
+            if (auto* s = EditableSettings()) s->battleSpeed = speed;
             ShowSpeed();
         });
     }

@@ -12,20 +12,20 @@
 namespace platform {
 namespace {
 
-using Key = std::pair<std::uint64_t, std::uint64_t>;
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 struct Contact {
     Ref<Collider2D> a, b;  // a has the smaller id
     // Which sides heard of the start: only those hear of the end.
     bool toldA = false, toldB = false;
 };
-using ContactEntry = std::pair<Key, Contact>;
+using ContactEntry = std::pair<PairKey, Contact>;
 
 enum class Call { Enter, Stay, Exit };
 
 struct Event {
     Call call;
-    Key key;
+    PairKey key;
     Contact contact;
 };
 
@@ -59,7 +59,7 @@ struct World {
     std::vector<Collider2D*> ordered;   // the colliders of the entries `order` was last sorted for
     std::vector<std::uint32_t> moving;  // the places in `order` of the entries that move
     std::vector<std::uint32_t> nextMoving;  // per place in `order`: the first of `moving` after it
-    std::vector<Key> touching;          // by key
+    std::vector<PairKey> touching;          // by key
     std::vector<ContactEntry> merged;   // the contacts after this step, by key
     std::vector<Event> exits, others;   // by key
 };
@@ -74,13 +74,13 @@ World& State() {
     return world;
 }
 
-Key KeyOf(const Collider2D& a, const Collider2D& b) {
-    return a.id() < b.id() ? Key{a.id(), b.id()} : Key{b.id(), a.id()};
+PairKey KeyOf(const Collider2D& a, const Collider2D& b) {
+    return a.id() < b.id() ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
 }
 
-std::vector<ContactEntry>::iterator FindContact(World& w, const Key& key) {
+std::vector<ContactEntry>::iterator FindContact(World& w, const PairKey& key) {
     auto it = std::lower_bound(w.contacts.begin(), w.contacts.end(), key,
-                               [](const ContactEntry& e, const Key& k) { return e.first < k; });
+                               [](const ContactEntry& e, const PairKey& k) { return e.first < k; });
     return it != w.contacts.end() && it->first == key ? it : w.contacts.end();
 }
 
@@ -316,7 +316,7 @@ void Physics2D::Step(float dt) {
     exits.clear();
     others.clear();
     size_t k = 0;
-    for (const Key& key : touching) {
+    for (const PairKey& key : touching) {
         for (; k < w.contacts.size() && w.contacts[k].first < key; ++k)
             exits.push_back({Call::Exit, w.contacts[k].first, w.contacts[k].second});
         if (k < w.contacts.size() && w.contacts[k].first == key) {

@@ -220,7 +220,7 @@ TEST_F(CardGroupViewTest, CardCounterIsRedWithMoreCardsThanPlaces) {
     const int places = game::Scene::GetMapCount();
     ASSERT_GT(places, 0);
     scene->roles.clear();
-    for (int i = 0; i <= places; ++i) scene->roles.push_back(Role("c" + std::to_string(i), 1));
+    for (int i = 0; i <= places; ++i) scene->roles.push_back(Role(std::string("c").append(std::to_string(i)), 1));
     bar->OnGroup();
     const std::string red = "<color=red>" + std::to_string(places + 1) + "</color>/" + std::to_string(places);
     EXPECT_EQ(bar->countText->text, red);
