@@ -29,7 +29,7 @@ std::shared_ptr<const T> FindIf(const CatalogList<T>& list, Pred pred) {
 template <class T>
 OrderedMap<int, std::vector<Vector2Int>> CellsByLevel() {
     OrderedMap<int, std::vector<Vector2Int>> lists;
-    for (const auto& row : JsonDataMgr::GetDatum<T>()) lists[row->level].push_back(row->v_pos);
+    JsonDataMgr::ForEachRecord<T>([&](const T& row) { lists[row.level].push_back(row.v_pos); });
     return lists;
 }
 

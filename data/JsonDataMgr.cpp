@@ -396,14 +396,6 @@ std::string DisplayName(const std::string& assetPath) {
     return assetPath;
 }
 
-// Converts every row of the tables named like T and keeps none.
-template <class T>
-void CheckRows() {
-    ForEachRow<T>([](const Document& doc, size_t row) {
-        T record{};
-        ConvertRowInto(record, doc, row);
-    });
-}
 
 template <class T>
 CatalogList<T> Shared() {
@@ -470,8 +462,8 @@ void JsonDataMgr::LoadResources() {
 
     // The tables read on demand are checked now, so a faulty row stops the start-up
     // instead of a battle: every row converts, and the tables searched by id carry ids.
-    CheckRows<RoleData>();
-    CheckRows<UpRandomData>();
+    ForEachRecord<RoleData>([](const RoleData&) {});
+    ForEachRecord<UpRandomData>([](const UpRandomData&) {});
     for (std::string_view table : {TableName<RoleData>(), TableName<SkillData>(), TableName<BulletData>(),
                                    TableName<SceneData>()})
         (void)IdIndex(table);
@@ -482,6 +474,15 @@ std::vector<std::shared_ptr<T>> JsonDataMgr::GetDatum() {
     std::vector<std::shared_ptr<T>> out;
     ForEachRow<T>([&](const Document& doc, size_t row) { out.push_back(ConvertRow<T>(doc, row)); });
     return out;
+}
+
+template <class T>
+void JsonDataMgr::ForEachRecord(const std::function<void(const T&)>& visit) {
+    ForEachRow<T>([&](const Document& doc, size_t row) {
+        T record{};
+        ConvertRowInto(record, doc, row);
+        visit(record);
+    });
 }
 
 template <class T>
@@ -527,6 +528,7 @@ size_t JsonDataMgr::DocumentCount() { return TheStore().data.size(); }
 
 #define WK_INSTANTIATE(T)                                                            \
     template std::vector<std::shared_ptr<T>> JsonDataMgr::GetDatum<T>();             \
+    template void JsonDataMgr::ForEachRecord<T>(const std::function<void(const T&)>&); \
     template std::vector<SourcedRecord<T>> JsonDataMgr::GetDatumWithSource<T>();     \
     template std::shared_ptr<T> JsonDataMgr::GetDataById<T>(std::string_view id);
 WK_TABLE_RECORDS(WK_INSTANTIATE)

@@ -13,6 +13,7 @@
 //   2. Records: GetDatum, GetDataById, GetDatumWithSource
 //   3. What was loaded: Documents
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ public:
     // new record; null when there is none. A JSON number id compares by its text.
     template <class T>
     static std::shared_ptr<T> GetDataById(std::string_view id);
+    // Every row of the tables named like T converted in turn into one passing record, handed to `visit`
+    // (no record is kept: for lists derived from a table).
+    template <class T>
+    static void ForEachRecord(const std::function<void(const T&)>& visit);
     // As GetDatum, with each record's file and row (for content checks).
     template <class T>
     static std::vector<SourcedRecord<T>> GetDatumWithSource();

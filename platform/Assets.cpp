@@ -117,6 +117,15 @@ std::optional<std::string> Assets::ReadTextFile(const TextFile& text, size_t spa
     return out;
 }
 
+namespace assets_detail {
+// `base` / `relative` as the path operator spells it, by plain string joins (the listing is on the
+// start-up's path and a path object per file costs more than the file's own reading).
+std::string Join(const std::string& base, const std::string& relative) {
+    if (base.empty()) return relative;
+    return base.back() == '/' ? base + relative : base + "/" + relative;
+}
+}  // namespace assets_detail
+
 namespace {
 // Every regular file with one of the text extensions under `folder`: its path relative to the root, as
 // the listing spells it ("Json/RoleData.json").
@@ -126,14 +135,24 @@ std::vector<std::string> ListTextFileNames(const std::string& folder) {
     const fs::path base = fs::path(Assets::Root());
     const fs::path dir = base / folder;
     if (!IsDir(dir)) return out;
+    // The listed paths start with the folder's own spelling; what follows it is the rest of the relative
+    // path. Any other spelling is left to the path library.
+    const std::string dirText = dir.string();
+    const std::string relativeDir = dir.lexically_relative(base).generic_string();
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        const fs::path& p = it->path();
-        const auto ext = p.extension().string();
-        if (ext != ".json" && ext != ".txt") continue;
-        fs::path rel = p.lexically_relative(base);
+        const std::string& p = it->path().native();
+        const size_t extension = p.ends_with(".json") ? 5 : p.ends_with(".txt") ? 4 : 0;
+        // A name that is only the extension (".json") is a hidden file without one.
+        if (extension == 0 || p.size() == extension || p[p.size() - extension - 1] == '/') continue;
+        if (!relativeDir.empty() && relativeDir != "." && p.size() > dirText.size() + 1 && p.starts_with(dirText) &&
+            p[dirText.size()] == '/' && p.find("/.", dirText.size()) == std::string::npos) {
+            out.push_back(relativeDir + p.substr(dirText.size()));
+            continue;
+        }
+        fs::path rel = it->path().lexically_relative(base);
         if (rel.empty()) continue;
         out.push_back(rel.generic_string());
     }
@@ -164,7 +183,7 @@ std::vector<Assets::TextFile> Assets::ListTextFiles(const std::string& folder) {
         // ReadText prefers ".json": an asset listed for both extensions reads the ".json" file twice.
         const std::string json = text.asset + ".json";
         const bool hasJson = std::binary_search(names.begin(), names.end(), json);
-        text.file = (fs::path(Root()) / (hasJson ? json : text.asset + ".txt")).string();
+        text.file = assets_detail::Join(Root(), hasJson ? json : text.asset + ".txt");
     }
     std::sort(out.begin(), out.end(), [](const TextFile& a, const TextFile& b) { return a.asset < b.asset; });
     return out;
