@@ -119,7 +119,7 @@ click_at() {
 # A real click on the button matching the pattern (the leftmost).
 click() {
     local at
-    at=$(find_button "$1")
+    at=$(find_button "$1" || true)
     [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
     click_at "$at"
 }
@@ -127,7 +127,7 @@ click() {
 # A real click on the button matching the pattern in the topmost panel.
 click_last() {
     local at
-    at=$(find_last_button "$1")
+    at=$(find_last_button "$1" || true)
     [ -n "$at" ] || fail "no button $1 on the screen; it shows: $(buttons | tr '\n' ' ')"
     click_at "$at"
 }
@@ -170,6 +170,16 @@ wait_settled() {
         [ -n "$at" ] && [ "$at" = "$before" ] && break
         before="$at"
         [ "$waited" -ge $((limit * 5)) ] && fail "the button $pattern did not settle within ${limit}s"
+        sleep 0.2
+        waited=$((waited + 1))
+    done
+}
+
+# Waits until no button matches the pattern (up to N seconds).
+wait_gone() {
+    local pattern="$1" limit="$2" waited=0
+    while [ -n "$(find_button "$pattern" || true)" ]; do
+        [ "$waited" -ge $((limit * 5)) ] && fail "the button $pattern is still on the screen after ${limit}s"
         sleep 0.2
         waited=$((waited + 1))
     done

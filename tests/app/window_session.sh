@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A scripted session in the real window, under a virtual X server, driven by real X input from outside the game.
-# The profile has won the whole adventure (played headless by the bot first), so the arena is open, the stages'
-# clearance chests wait and the bot's cards include two copies of 弓手 (王国卫队), enough for its level 2. The
+# The profile has won the second stage ("构筑防线", played headless by the bot first), so the arena is open, that
+# stage's clearance chest waits and the bot's cards include a copy of 德鲁伊 (森林), enough for its level 2. The
 # game runs on a copy of the shipped content with a ninth card group, "援军", made of cards every new profile
 # owns: with the shipped eight every group is in the deck and none could be swapped in.
 # In the window: the main menu's adventure tab walks back to the first stage and starts it, buys a card in the
 # shop, starts the wave, waits for the next pause between waves, ends the battle and reaches the result panel;
 # back on the menu the gold shown has grown; the adventure walks on to the second stage and its chest is claimed
-# (the gold grows again); the deck tab swaps "援军" into the deck's last slot and levels 弓手 up (both read back
+# (the gold grows again); the deck tab swaps "援军" into the deck's last slot and levels 德鲁伊 up (both read back
 # from the saved profile); the mall sells its daily chest for 300 gold (the chest panel deals its cards, the
 # gold shown falls by the price); the arena tab starts an arena battle, one wave is played, the battle is ended
 # and the menu comes back on the arena tab. Pictures of every screen are taken when this script asks for them
@@ -48,8 +48,8 @@ mall_tab='"name":"MallTab"'     # main menu
 swap_in='"name":"Item","text":"援军"'         # deck: the group outside the deck
 swap_out='"name":"Item","text":"荒野"'        # deck: the group in the deck's last slot
 swap_button='"text":"替换"'                   # deck: a selected outside group's swap button
-level_group='"name":"Item","text":"王国卫队"'  # deck: the group of the card levelled up
-level_card='"text":"弓手"'                    # deck: the card levelled up (r_1_1_1)
+level_group='"name":"Item","text":"森林"'      # deck: the group of the card levelled up
+level_card='"text":"德鲁伊"'                  # deck: the card levelled up (r_3_3_1)
 detail_upgrade='"name":"Upgrade"'            # the card's detail panel: to its level-up
 level_up='"text":"升级"'                      # the level-up panel
 mall_chest='"name":"Buy","text":"金币 300"'   # mall: the daily chest's price
@@ -96,10 +96,10 @@ mv "$groups.new" "$groups"
     fail "the session's content does not load (see $out/content.log)"
 
 # ---- the profile -------------------------------------------------------------------------------------------------
-# The bot plays the adventure headless (seed 3 wins all three stages): the arena opens, the stages' chests are
-# earned and the bot's rewards leave a card that can level up.
-"$binary" --assets "$assets" play --all --arena 0 --seed 3 --bot greedy --headless --data-dir "$out/data" \
-    >"$out/prepare.log" 2>&1 || fail "the bot did not win the adventure (see $out/prepare.log)"
+# The bot wins the second stage headless (seed 13 wins it): the arena opens, the stage's chests are earned and
+# the stage's reward leaves a card that can level up.
+"$binary" --assets "$assets" play --stage sl_2 --seed 13 --bot greedy --headless --data-dir "$out/data" \
+    >"$out/prepare.log" 2>&1 || fail "the bot did not win the stage that opens the arena (see $out/prepare.log)"
 
 # The saved profile as JSON (the game saves whenever a screen changes it).
 profile() { "$binary" --assets "$assets" profile show --data-dir "$out/data"; }
@@ -118,8 +118,8 @@ wait_saved() {
         waited=$((waited + 1))
     done
 }
-[ "$(card_level r_1_1_1)" = 1 ] || fail "the bot's profile has no 弓手 at level 1"
-profile | grep -A 1 '"r_1_1_1": {' | grep -q '"count": 2' || fail "the bot's profile has not two copies of 弓手"
+[ "$(card_level r_3_3_1)" = 1 ] || fail "the bot's profile has no 德鲁伊 at level 1"
+profile | grep -A 1 '"r_3_3_1": {' | grep -q '"count": 1' || fail "the bot's profile has no copy of 德鲁伊 to spend"
 
 # ---- the virtual screen -------------------------------------------------------------------------------------------
 start_xvfb
@@ -137,10 +137,11 @@ gold_before=$(gold_shown)
 echo "gold shown: $gold_before"
 # (A list taken before a click is seen may still name the arrow: a click where it was does nothing.)
 for _ in 1 2 3 4 5; do
-    [ -n "$(find_button "$stage_pre")" ] || break
-    click "$stage_pre"
+    at=$(find_button "$stage_pre" || true)
+    [ -n "$at" ] || break
+    click_at "$at"
 done
-[ -z "$(find_button "$stage_pre")" ] || fail "the adventure did not reach its first stage"
+wait_gone "$stage_pre" 10
 shoot adventure
 click "$start_stage"
 wait_more "$(scene_shown Fight)" 0 60 "the battle"
@@ -211,7 +212,7 @@ echo "援军 took the place of 荒野 in the deck"
 wait_button "$swap_out" 10  # 荒野 is now the group outside the deck
 shoot deck_swapped
 
-# 弓手's card: its group's tile shows the cards, the card its detail, the detail its level-up.
+# 德鲁伊's card: its group's tile shows the cards, the card its detail, the detail its level-up.
 click "$level_group"
 wait_button "$level_card" 10
 click "$level_card"
@@ -221,8 +222,8 @@ click "$detail_upgrade"
 wait_settled "$level_up" 10
 shoot level_up
 click "$level_up"
-wait_saved "弓手 at level 2" 2 10 card_level r_1_1_1
-echo "弓手 reached level 2"
+wait_saved "德鲁伊 at level 2" 2 10 card_level r_3_3_1
+echo "德鲁伊 reached level 2"
 shoot level_up_done
 
 # ---- 7. the mall: the daily chest for 300 gold -----------------------------------------------------------------------
