@@ -15,13 +15,13 @@ std::function<void(const std::string&)>& Sink() {
     return sink;
 }
 
-struct Listeners {
+struct EventListeners {
     std::vector<std::pair<int, EventLog::Listener>> list;
     int nextId = 1;
     bool reportWritten = false;
 };
-Listeners& TheListeners() {
-    static Listeners listeners;
+EventListeners& TheEventListeners() {
+    static EventListeners listeners;
     return listeners;
 }
 
@@ -50,17 +50,17 @@ void AppendQuoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void EventLog::Refresh() { _enabled = static_cast<bool>(Sink()) || !TheListeners().list.empty(); }
+void EventLog::Refresh() { _enabled = static_cast<bool>(Sink()) || !TheEventListeners().list.empty(); }
 
 void EventLog::SetSink(std::function<void(const std::string& line)> sink) {
     Sink() = std::move(sink);
     Refresh();
 }
 
-void EventLog::SetReportWritten(bool written) { TheListeners().reportWritten = written; }
+void EventLog::SetReportWritten(bool written) { TheEventListeners().reportWritten = written; }
 
 std::unique_ptr<EventLog::Listening> EventLog::Listen(Listener listener) {
-    Listeners& all = TheListeners();
+    EventListeners& all = TheEventListeners();
     const int id = all.nextId++;
     all.list.emplace_back(id, std::move(listener));
     Refresh();
@@ -68,13 +68,13 @@ std::unique_ptr<EventLog::Listening> EventLog::Listen(Listener listener) {
 }
 
 EventLog::Listening::~Listening() {
-    std::erase_if(TheListeners().list, [this](const auto& entry) { return entry.first == _id; });
+    std::erase_if(TheEventListeners().list, [this](const auto& entry) { return entry.first == _id; });
     Refresh();
 }
 
 void EventLog::Tell(std::string_view kind, std::initializer_list<Field> fields) {
     // Over a copy: a listener may add or remove listeners.
-    const auto list = TheListeners().list;
+    const auto list = TheEventListeners().list;
     for (const auto& [id, listener] : list) listener(kind, fields);
 }
 
@@ -109,7 +109,7 @@ void EventLog::Emit(std::string_view kind, std::initializer_list<Field> fields) 
 
 void EventLog::EmitReport(std::string_view kind, std::initializer_list<Field> fields) {
     if (!_enabled) return;
-    if (TheListeners().reportWritten) Write(kind, fields);
+    if (TheEventListeners().reportWritten) Write(kind, fields);
     Tell(kind, fields);
 }
 
