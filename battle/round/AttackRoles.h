@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frame/GameStateMgr.h"
+#include "skills/framework/SkillInterfaces.h"
 
 namespace game {
 
@@ -23,12 +24,8 @@ class BaseSkill;
 class SkillController;
 }  // namespace skill
 
-// A skill that the attack-counting state arms for the common attack (野性 and its family set `can`).
-class IArmedSkill {
-public:
-    virtual ~IArmedSkill() = default;
-    virtual void Arm() = 0;
-};
+// A skill that the attack-counting state arms for the common attack (skills/framework/SkillInterfaces.h).
+using skill::IArmedSkill;
 
 // The part of the attack phase the game machine is in.
 enum class AttackPhase { None, BattleStart, RoundStart, CommonAtt };
