@@ -3,6 +3,8 @@
 
 #include "CombatFixture.h"
 #include "skills/combat/Auras.h"
+#include "skills/combat/Intimidation.h"
+#include "skills/combat/LastStand2.h"
 #include "skills/combat/Revival.h"
 #include "skills/combat/Wild.h"
 
@@ -162,6 +164,55 @@ TEST_F(Gains, ARevivedRoleLeavesTheGraveyardAndIsDealtBackOneFrameAfterTheDispla
     EXPECT_EQ(placed[0], fallen);
     EXPECT_THAT(run.roles, ::testing::Contains(fallen));
     EXPECT_FALSE(revival->CanDeal());  // nobody is left to bring back
+}
+
+}  // namespace
+
+namespace {
+
+using Gains = wktest::CombatTest;
+
+TEST_F(Gains, OnlyOneIntimidationOfASideActsAndItLowersEveryEnemy) {
+    Hero* dragon = Role("dragon", Camp::Blue, {2, 2}, 20);
+    Hero* other = Role("other", Camp::Blue, {0, 0}, 20);
+    auto* first = Give<game::skill::威压>(dragon, "威压", {"2"});
+    auto* second = Give<game::skill::威压>(other, "威压", {"2"});
+    Hero* near = Role("near", Camp::Red, {2, 4}, 5);
+    Hero* far = Role("far", Camp::Red, {4, 4}, 1);
+    EXPECT_FALSE(first->CanDeal());  // elected a frame after creation
+    Frames(1);
+    EXPECT_TRUE(first->CanDeal());
+    EXPECT_FALSE(second->CanDeal());
+    ASSERT_TRUE(first->StartDeal(0));
+    EXPECT_EQ(Att(near), 3);
+    EXPECT_EQ(Att(far), -1);  // wherever it stands
+    first->Show();
+    EXPECT_TRUE(Shown("-2"));
+    first->Delete();
+    Frames(1);
+    EXPECT_TRUE(second->CanDeal());  // the other takes over
+}
+
+TEST_F(Gains, LastStandTwoStrikesFirstOnceForEveryLostShareOfTheWall) {
+    struct Case {
+        int wallAttack;
+        int lost;
+        int strikes;
+    };
+    const Case cases[] = {{20, 11, 2}, {20, 0, 0}, {20, 20, 4}, {3, 2, 0}};  // 0.25 × 3 truncates to 0
+    for (const Case& c : cases) {
+        wall->data->int_att = c.wallAttack;
+        wall->data->attack = -c.lost;
+        Hero* pope = Role("pope", Camp::Blue, {2, 2}, 5);
+        auto* stand = Give<game::skill::背水一战2>(pope, "背水一战2", {"0.25"});
+        EXPECT_EQ(stand->intValue, c.strikes) << c.lost << " of " << c.wallAttack;
+        EXPECT_EQ(stand->CanDeal(), c.strikes > 0);
+        mgr->ClearRoles(Camp::Blue);
+        Frames(1);
+    }
+    Hero* orc = Role("orc", Camp::Red, {2, 4}, 5);
+    wall->data->attack = -20;
+    EXPECT_FALSE(Give<game::skill::背水一战2>(orc, "背水一战2", {"0.25"})->CanDeal());  // a player's skill only
 }
 
 }  // namespace
