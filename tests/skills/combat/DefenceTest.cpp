@@ -2,6 +2,7 @@
 // the bearers, thorns and counterattacks, kills and rage.
 #include <gmock/gmock.h>
 
+#include "roles/RoleStateController.h"
 #include "skills/combat/Bearers.h"
 #include "skills/combat/Retaliation.h"
 #include "CombatFixture.h"
@@ -104,6 +105,11 @@ TEST_F(Defence, ABearerWithoutAttackLeavesTheBlowToTheNext) {
     EXPECT_EQ(AttackOf(orc)->Attack(wall), nullptr);
     EXPECT_EQ(Att(spent), -1);  // the borne blow fells the first bearer
     EXPECT_TRUE(spent->isDead);
+    AttackOf(orc)->Show();  // the borne blow still reaches it, and it falls
+    const game::BaseState* state = spent->controller ? spent->controller->curState.Get() : nullptr;
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->StateName(), "Death");
+    EXPECT_TRUE(Shown("承伤2"));
     EXPECT_EQ(AttackOf(orc)->Attack(wall), nullptr);
     EXPECT_EQ(Att(second), 7);
     EXPECT_EQ(Att(wall), 100);
