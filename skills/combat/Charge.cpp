@@ -4,6 +4,7 @@
 #include "skills/attack/Attack.h"
 #include "skills/combat/CombatKit.h"
 #include "skills/combat/CombatSignals.h"
+#include "skills/framework/RoleLink.h"
 
 namespace game::skill {
 
@@ -45,13 +46,15 @@ void 冲锋::Stun(Hero* target) {
     if (!stun || !target) return;
     if (攻击* attack = CombatKit::AttackOf(target)) {
         attack->SetCooldown(CombatKit::MarkerInt(stun) + 1);
-        CombatSignals::Stunned(*target);
+        _stunned = RoleLink::RefOf(target);
     }
 }
 
 void 冲锋::ShowStun() {
     Hero* owner = role.Get();
     if (owner && CombatKit::Holds(owner, "冲锋眩晕") && data) CombatKit::NameTip(*owner, data->string_name);
+    if (Hero* stunned = _stunned.Get(); RoleLink::Exists(stunned)) CombatSignals::Stunned(*stunned);
+    _stunned = {};
 }
 
 // ---- 准备 -------------------------------------------------------------------------------------

@@ -28,9 +28,11 @@ public:
 private:
     // With 冲锋眩晕: the hit target skips rounds.
     void Stun(Hero* target);
-    // With 冲锋眩晕: the charge's name over the owner at the landing.
+    // With 冲锋眩晕: the charge's name over the owner at the landing, and the stunned target is told.
     void ShowStun();
     bool _isFirst = true;
+    // The target the last blow stunned, until its landing.
+    platform::Ref<Hero> _stunned;
 };
 
 class 准备 : public AttackPlug {

@@ -10,7 +10,7 @@ class Hero;
 
 namespace game::skill::CombatSignals {
 
-// A stun made `hero` skip attack rounds.
+// A stun made `hero` skip attack rounds (told when the stunning blow is shown).
 platform::Signal<Hero*>& OnStunned();
 // A splash or pierce hit of `from` reached `hero`'s cell (told when the hit is shown).
 platform::Signal<Hero*, Hero*>& OnReached();

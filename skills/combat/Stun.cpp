@@ -5,6 +5,7 @@
 #include "skills/attack/Attack.h"
 #include "skills/combat/CombatKit.h"
 #include "skills/combat/CombatSignals.h"
+#include "skills/framework/RoleLink.h"
 
 namespace game::skill {
 
@@ -15,6 +16,7 @@ void 概率眩晕::Init() {
 
 void 概率眩晕::TryStun(Hero* target) {
     _isDeal = false;
+    _stunned = {};
     if (!target) return;
     float chance = 0;
     if (target->HasTag(data::TagWords::Hero)) {
@@ -30,12 +32,14 @@ void 概率眩晕::TryStun(Hero* target) {
     _isDeal = Random(0, 1) <= chance;
     if (!_isDeal) return;
     if (攻击* attack = CombatKit::AttackOf(target)) attack->SetCooldown(2);
-    CombatSignals::Stunned(*target);
+    _stunned = RoleLink::RefOf(target);
 }
 
 void 概率眩晕::Show() {
     Hero* owner = role.Get();
     if (_isDeal && owner && data) CombatKit::NameTip(*owner, data->string_name);
+    if (Hero* stunned = _stunned.Get(); _isDeal && RoleLink::Exists(stunned)) CombatSignals::Stunned(*stunned);
+    _stunned = {};
 }
 
 WK_REGISTER_SKILL(概率眩晕);

@@ -13,11 +13,12 @@ class 概率眩晕 : public AttackPlug {
 
 public:
     void Init() override;
-    // The skill's name over the owner when the last hit stunned.
+    // The skill's name over the owner when the last hit stunned, and the stunned target is told.
     void Show() override;
 
     // The last hit stunned its target.
     bool _isDeal = false;
+    platform::Ref<Hero> _stunned;
 
 private:
     void TryStun(Hero* target);

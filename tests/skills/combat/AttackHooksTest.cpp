@@ -76,12 +76,16 @@ TEST_F(Hooks, AChanceStunHitsHeroesAndBossesOnlyAndIsRaisedByHeavyBlows) {
         Hero* a = Role("mace", Camp::Blue, {0, y}, 2);
         auto* stun = Give<game::skill::概率眩晕>(a, "概率眩晕", {c.heroChance, c.bossChance});
         Hero* e = Role("e", Camp::Red, {4, y++}, 100, {c.tag});
+        int told = 0;
+        auto heard = game::skill::CombatSignals::OnStunned().Connect([&](Hero* h) { told += h == e; });
         auto shot = AttackOf(a)->Attack(e);
         EXPECT_EQ(stun->_isDeal, c.stunned) << c.tag;
         EXPECT_EQ(AttackOf(e)->Cooldown(), c.stunned ? 2 : 0) << c.tag;
         tips.clear();
+        EXPECT_EQ(told, 0);  // the board learns of it when the blow lands
         Land(shot);
         EXPECT_EQ(Shown("概率眩晕"), c.stunned) << c.tag;
+        EXPECT_EQ(told, c.stunned ? 1 : 0) << c.tag;
         if (c.heavy) wall->skill->Get("重击强化")->Delete();
         Frames(1);
     }
