@@ -3,7 +3,6 @@
 #include "data/records/RoleData.h"
 #include "data/run/RunModel.h"
 #include "roles/Hero.h"
-#include "roles/views/RoleViews.h"
 #include "skills/framework/RoleLink.h"
 #include "skills/framework/SkillController.h"
 #include "skills/marker/Markers.h"
@@ -32,7 +31,7 @@ void 宝石::Show() {
     Hero* owner = role.Get();
     if (!RoleLink::Exists(owner)) return;
     const int silver = ParamInt(2);
-    RoleViews::AddTip(*owner, silver, TipType::CoinPop, 1, [silver] {
+    RoleLink::AddTip(*owner, silver, TipType::CoinPop, 1, [silver] {
         if (data::RunModel* run = data::RunModel::Current()) run->AddCoin(silver);
     });
 }
@@ -54,7 +53,7 @@ void 耐久增加::Init() {
     const int more = ParamInt(1);
     record->int_durability += more;
     RoleLink::AddTip(*owner, more, TipType::Durable, 1);
-    RoleViews::ShowBars(*owner);
+    RoleLink::ShowBars(*owner);
 }
 
 // ---- 狼强化 -----------------------------------------------------------------------

@@ -90,6 +90,28 @@ TEST_F(RoundTest, FirstStrikesRepeatWhileUsesAreLeft) {
     EXPECT_EQ(scene->curScene->id, "s1_1_2");
 }
 
+TEST_F(RoundTest, AFirstStrikerAttacksAloneInTheOpeningRounds) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    const platform::Ref<game::Hero> striker = mgr->blues.front();
+    ASSERT_NE(striker->skill->Create(SkillRecord("先攻", "1")), nullptr);
+    bool strikerAttacked = false;
+    std::string othersAttacking;
+    onFrame = [&] {
+        if (GameState() != "BattleStart") return;
+        for (const auto& ref : mgr->roles) {
+            const game::skill::SkillController* skills = ref ? ref->skill.Get() : nullptr;
+            if (!skills) continue;
+            const auto& queue = skills->doList;
+            if (std::find(queue.begin(), queue.end(), skills->attackSkill) == queue.end()) continue;  // not attacking
+            if (ref == striker) strikerAttacked = true;
+            else othersAttacking += ref->data->string_name + " ";
+        }
+    };
+    ASSERT_TRUE(PlayWave()) << Path();
+    EXPECT_TRUE(strikerAttacked);
+    EXPECT_EQ(othersAttacking, "");
+}
+
 TEST_F(RoundTest, WithoutFirstStrikesTheOpeningSequenceIsReleasedEmpty) {
     ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
     CountSequences();
