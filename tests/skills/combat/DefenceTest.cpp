@@ -105,10 +105,13 @@ TEST_F(Defence, ABearerWithoutAttackLeavesTheBlowToTheNext) {
     EXPECT_EQ(AttackOf(orc)->Attack(wall), nullptr);
     EXPECT_EQ(Att(spent), -1);  // the borne blow fells the first bearer
     EXPECT_TRUE(spent->isDead);
-    AttackOf(orc)->Show();  // the borne blow still reaches it, and it falls
-    const game::BaseState* state = spent->controller ? spent->controller->curState.Get() : nullptr;
-    ASSERT_NE(state, nullptr);
-    EXPECT_EQ(state->StateName(), "Death");
+    AttackOf(orc)->Show();  // the borne blow still reaches it (in flight or at once), and it falls
+    const auto dying = [&] {
+        const game::BaseState* state = spent->controller ? spent->controller->curState.Get() : nullptr;
+        return state && state->StateName() == "Death";
+    };
+    for (int i = 0; i < 600 && !dying(); ++i) Frames(1);
+    EXPECT_TRUE(dying());
     EXPECT_TRUE(Shown("承伤2"));
     EXPECT_EQ(AttackOf(orc)->Attack(wall), nullptr);
     EXPECT_EQ(Att(second), 7);
