@@ -2,7 +2,9 @@
 // The content check: loads every table and reports what the tables refer to
 // but do not define (role level rows, skills, card-group roles, next waves and
 // lines, tags, projectile and pacing rows, skill classes, upgrade chains, the
-// rarity of artifacts, skill parameters that name roles or tags), with file and row.
+// rarity of artifacts, skill parameters that name roles or tags), with file and row; and every skill class
+// of the program that no row uses (the built-in classes, family bases and markers that wait for their
+// reader excepted).
 //
 // Used by `wallkeeper --check-content` and by the tests on the shipped content.
 #include <functional>

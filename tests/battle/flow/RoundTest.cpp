@@ -90,14 +90,21 @@ TEST_F(RoundTest, FirstStrikesRepeatWhileUsesAreLeft) {
     EXPECT_EQ(scene->curScene->id, "s1_1_2");
 }
 
-TEST_F(RoundTest, AFirstStrikerAttacksAloneInTheOpeningRounds) {
+struct StrikeCase {
+    const char* type;   // the first-strike class the striker holds
+    const char* phase;  // the game state in which it attacks alone
+};
+
+class FirstStrikers : public RoundTest, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(FirstStrikers, AttackAloneInTheirOpeningRounds) {
     ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
     const platform::Ref<game::Hero> striker = mgr->blues.front();
-    ASSERT_NE(striker->skill->Create(SkillRecord("先攻", "1")), nullptr);
+    ASSERT_NE(striker->skill->Create(SkillRecord(GetParam().type, "1")), nullptr);
     bool strikerAttacked = false;
     std::string othersAttacking;
     onFrame = [&] {
-        if (GameState() != "BattleStart") return;
+        if (GameState() != GetParam().phase) return;
         for (const auto& ref : mgr->roles) {
             const game::skill::SkillController* skills = ref ? ref->skill.Get() : nullptr;
             if (!skills) continue;
@@ -108,9 +115,12 @@ TEST_F(RoundTest, AFirstStrikerAttacksAloneInTheOpeningRounds) {
         }
     };
     ASSERT_TRUE(PlayWave()) << Path();
-    EXPECT_TRUE(strikerAttacked);
-    EXPECT_EQ(othersAttacking, "");
+    EXPECT_TRUE(strikerAttacked) << GetParam().type;
+    EXPECT_EQ(othersAttacking, "") << GetParam().type;
 }
+
+INSTANTIATE_TEST_SUITE_P(Flow, FirstStrikers,
+                         ::testing::Values(StrikeCase{"先攻", "BattleStart"}, StrikeCase{"回合先攻", "RoundStart"}));
 
 TEST_F(RoundTest, WithoutFirstStrikesTheOpeningSequenceIsReleasedEmpty) {
     ASSERT_TRUE(RunUntil([&] { return AtPause(); }));

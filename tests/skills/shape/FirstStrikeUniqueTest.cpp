@@ -18,11 +18,6 @@ using game::skill::附加全部唯一;
 namespace wktest {
 namespace {
 
-// How many of the role's skills bear this name.
-long Count(const game::Hero* hero, const std::string& name) {
-    const std::vector<std::string> names = Names(hero);
-    return std::count(names.begin(), names.end(), name);
-}
 
 // ---- first strike --------------------------------------------------------------------------------
 

@@ -13,10 +13,6 @@ using game::Vector2Int;
 namespace wktest {
 namespace {
 
-long Count(const Hero* hero, const std::string& name) {
-    const std::vector<std::string> names = Names(hero);
-    return std::count(names.begin(), names.end(), name);
-}
 
 class GrantTest : public ShapeTest {
 protected:

@@ -2,6 +2,7 @@
 // Bare roles and walls (the skill fixture) on the game's real boards: the
 // shipped board cells of every level and range offsets, a run that holds the
 // board level of each side, and a small skill table for the granters to give.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,12 @@ inline std::vector<std::string> Names(const game::Hero* hero) {
     for (const auto& s : hero->skill->skills)
         if (game::skill::SkillController::Exists(s)) out.push_back(s->data ? s->data->string_name : "");
     return out;
+}
+
+// How many of the role's skills bear this name.
+inline long Count(const game::Hero* hero, const std::string& name) {
+    const std::vector<std::string> names = Names(hero);
+    return std::count(names.begin(), names.end(), name);
 }
 
 class ShapeTest : public SkillTest {
