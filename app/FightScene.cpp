@@ -29,6 +29,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "roles/views/RoleViews.h"
 #include "ui/battle/BottomView.h"
+#include "ui/battle/display/CombatMarks.h"
 #include "kit/loading/LoadingView.h"
 #include "ui/battle/display/RoleShower.h"
 #include "ui/battle/display/TurnView.h"
@@ -242,6 +243,7 @@ void BuildFight(platform::Scene&) {
     BuildBoards(BoardLayout::Load(), nullptr, camera);
     BuildRoles();
     GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
+    GameObject::Create("CombatMarks")->AddComponent<CombatMarks>();
     BuildStateMachines();
     GameObject* barObject = BuildBottomBar(canvas);
     Scene* scene = BuildBattleDisplay(canvas, *barObject);

@@ -1,5 +1,6 @@
 #include "data/ContentCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -292,6 +293,36 @@ void CheckSkills(Problems& p, const Tables& t) {
                 Ref(p, row, "skill_num[1]", *skillId, t.skillIds, "SkillData");
 }
 
+// Skill classes that need no row: the game makes them on every role and wall, they are bases that
+// only their kinds are made of, or they wait for the code that will read them.
+struct RowlessClass {
+    const char* type;
+    const char* why;
+};
+constexpr RowlessClass RowlessClasses[] = {
+    {"展示", "built into every role"},       {"攻击", "built into every role"},
+    {"被击", "built into every role"},       {"收益", "built into every role"},
+    {"升级", "built into upgrading roles"},  {"城墙被击", "built into the player's wall"},
+    {"范围", "the base of the range artifacts"}, {"先攻基", "the base of the first strikes"},
+    {"唯一", "the base of the unique skills"},   {"冒险禁令", "waits for the adventure skill that reads it"},
+    {"怒火叠加", "waits for the rage skills that read it"},
+};
+
+// Every skill class of the program that no SkillData row names (and that is no rowless class above).
+// Only against the class registry: a lookup set by a caller cannot list its classes.
+void CheckUnusedSkillClasses(Problems& p, const Tables& t) {
+    if (SkillClassLookup()) return;
+    constexpr std::string_view prefix = "Game.Skill.";
+    std::set<std::string, std::less<>> used;
+    for (const auto& row : t.skills) used.insert(row.record->string_type);
+    for (const std::string& fullName : ClassRegistry::Names(std::string(prefix))) {
+        const std::string type = fullName.substr(prefix.size());
+        const bool rowless = std::any_of(std::begin(RowlessClasses), std::end(RowlessClasses),
+                                         [&](const RowlessClass& c) { return type == c.type; });
+        if (!rowless && !used.contains(type)) p.Add("SkillData: no row uses the skill class " + Quote(type));
+    }
+}
+
 void CheckCards(Problems& p, const Tables& t) {
     for (const auto& row : t.groups)
         if (row.record->map_role)
@@ -449,6 +480,7 @@ std::vector<std::string> FindContentProblems() {
     const Tables tables;
     CheckRoles(problems, tables);
     CheckSkills(problems, tables);
+    CheckUnusedSkillClasses(problems, tables);
     CheckCards(problems, tables);
     CheckStages(problems, tables);
     CheckMeta(problems, tables);

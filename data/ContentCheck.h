@@ -4,7 +4,8 @@
 // lines, tags, projectile and pacing rows, skill classes, upgrade chains, the
 // rarity of artifacts, skill parameters that name roles or tags), numbers beyond
 // what the game can hold, and the shipped arena boards (ContentNumbers.h), with
-// file and row.
+// file and row; and every skill class of the program that no row uses (the
+// built-in classes, family bases and markers that wait for their reader excepted).
 //
 // Used by `wallkeeper --check-content` and by the tests on the shipped content.
 #include <functional>

@@ -9,6 +9,7 @@
 // of a bare board: nothing shown, nothing blocked. What the run holds (board
 // levels, the deck, the dead, the roles waiting on neutral land) is read from
 // the current run (data::RunModel), not through these.
+#include <functional>
 #include <string>
 
 #include "kit/framework/TipType.h"
@@ -59,6 +60,11 @@ public:
     // Queues a text tip or a number tip over the hero (state 1: at the pop-up anchor).
     virtual void AddTextTip(Hero&, const std::string&, TipType, int) {}
     virtual void AddTip(Hero&, int, TipType, int) {}
+    // A number tip whose end runs `onEnd` (a coin tip pays when its coin lands); without views it runs at once,
+    // so what the tip pays is never lost.
+    virtual void AddPayingTip(Hero&, int, TipType, int, std::function<void()> onEnd) {
+        if (onEnd) onEnd();
+    }
 };
 
 struct RoleLinks {

@@ -309,6 +309,11 @@ def need(ids, value, place, what, rep, allow_empty=True, extra=()):
     return True
 
 
+# Skill classes that need no row (as in the game's own check): built into every role, family bases, and
+# markers that wait for the code that reads them.
+ROWLESS_CLASSES = {'展示', '攻击', '被击', '收益', '升级', '城墙被击', '范围', '先攻基', '唯一', '冒险禁令', '怒火叠加'}
+
+
 def registered_skills(source_dir):
     """Skill class names registered in the source (WK_REGISTER_SKILL), or None without a source tree."""
     skills_dir = os.path.join(source_dir, 'skills')
@@ -376,6 +381,10 @@ def check_content(tables, rep, board_size, skill_classes=None):
     # ---- skills and tags
     brought = {r.get('string_artifact') for _, _, r in tables['RoleData'].rows if r.get('string_artifact')}
     role_names = {r.get('string_name') for _, _, r in tables['RoleData'].rows}
+    if skill_classes is not None:
+        used = {s.get('string_type') for _, _, s in tables['SkillData'].rows}
+        for cls in sorted(set(skill_classes) - used - ROWLESS_CLASSES):
+            rep.error('SkillData', 'no row uses the skill class "%s"' % cls)
     for f, i, s in tables['SkillData'].rows:
         w = where(f, i, s)
         if not s.get('string_type'):

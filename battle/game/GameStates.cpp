@@ -21,6 +21,7 @@
 #include "roles/RoleStateIndex.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
+#include "skills/marker/Markers.h"
 #include "kit/sound/MusicMgr.h"
 
 namespace game {
@@ -372,8 +373,8 @@ platform::Coroutine RoundStart::Enter() {
     if (const RoleMgr* mgr = RoleMgr::GetMe()) {
         const Wall* wall = mgr->wall.Get();
         const Wall* boss = mgr->boss.Get();
-        if (wall && AttackRoles::Find(wall->skill.Get(), Families::Fill, true)) FillPlayer();
-        if (boss && AttackRoles::Find(boss->skill.Get(), Families::Fill, true)) FillOpponent();
+        if (wall && wall->skill && wall->skill->Get<skill::补位>()) FillPlayer();
+        if (boss && boss->skill && boss->skill->Get<skill::补位>()) FillOpponent();
     }
     if (_wait) StopCoroutine(_wait);
     _wait = StartCoroutine(WaitRoutine(Ref<RoundStart>(this)));

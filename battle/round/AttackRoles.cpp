@@ -6,6 +6,7 @@
 #include "roles/Hero.h"
 #include "skills/attack/Attack.h"
 #include "skills/framework/SkillController.h"
+#include "skills/strike/FirstStrike.h"
 
 namespace game::AttackRoles {
 
@@ -38,9 +39,11 @@ skill::BaseSkill* Find(const skill::SkillController* skills, std::string_view na
 }
 
 skill::BaseSkill* FirstStrikeOf(const Hero& hero, AttackPhase phase) {
+    const skill::SkillController* skills = hero.skill.Get();
+    if (!skills) return nullptr;
     switch (phase) {
-        case AttackPhase::BattleStart: return Find(hero.skill.Get(), Families::FirstStrike, true);
-        case AttackPhase::RoundStart: return Find(hero.skill.Get(), Families::RoundFirstStrike, true);
+        case AttackPhase::BattleStart: return skills->Get<skill::先攻>();
+        case AttackPhase::RoundStart: return skills->Get<skill::回合先攻>();
         default: return nullptr;
     }
 }

@@ -110,12 +110,7 @@ void Bullet::Update(float dt) {
 void Bullet::DealDamage() {
     Hero* t = target.Get();
     if (MusicMgr* music = MusicMgr::Existing()) music->PlaySound(_data && _data->bullet == "Stone" ? "HitRock" : "Hit");
-    if (Exists(t) && platform::Prefabs::Has(HitEffect)) {
-        RoleViewController* views = RoleViews::Attach(*t);
-        platform::Transform* parent = views ? &views->transform() : &t->transform();
-        if (GameObject* spark = platform::Prefabs::Instantiate(HitEffect, t->transform().position(), parent))
-            GameObject::Destroy(spark, 1.0f);
-    }
+    if (Exists(t)) Spark(*t);
     // Keep the shot: an action may end this projectile's object.
     const BulletRecord shot = _data;
     const Vec3 dir = _dir;
@@ -131,6 +126,14 @@ void Bullet::DealDead(float t) {
     if (Death* death = DeathOf(role.Get())) death->RemoveBullet(this);
     _isDead = true;
     GameObject::Destroy(&gameObject(), t);
+}
+
+void Bullet::Spark(Hero& hit) {
+    if (!platform::Prefabs::Has(HitEffect)) return;
+    RoleViewController* views = RoleViews::Attach(hit);
+    platform::Transform* parent = views ? &views->transform() : &hit.transform();
+    if (GameObject* spark = platform::Prefabs::Instantiate(HitEffect, hit.transform().position(), parent))
+        GameObject::Destroy(spark, 1.0f);
 }
 
 void Bullet::Land(Hero& hit, const BulletData& shot, Vec3 dir) {

@@ -57,6 +57,8 @@ public:
     // What a landing shows on its target, for a shot that arrives without a projectile to carry it (its
     // kind has no template): the shot's actions, the damage on the bar and the knock-out along `dir`.
     static void Land(Hero& target, const BulletData& shot, platform::Vec3 dir);
+    // The hit spark over the target, gone after a second.
+    static void Spark(Hero& target);
     // The sprite of a shot's row: "Images/切图/货币/" + path_image, with "石头/" for "Stone" and "弓箭/" for
     // "Arrow".
     static std::string SpritePath(const BulletData& shot);

@@ -81,6 +81,15 @@ void Death::InitOut(platform::Vec3 dir, int damage) {
         DeadStay();
         return;
     }
+    // A bounce that finds the role where the last one left it (held against a corner of the edge boxes)
+    // turns it but keeps the fall's timer: restarting it at every such contact would keep it for ever.
+    const platform::Vec3 at = hero->transform().position();
+    if (damage == 0 && _lastBounce && IsInvoking(DeadCall) && std::fabs(at.x - _lastBounce->x) < 1e-3f &&
+        std::fabs(at.y - _lastBounce->y) < 1e-3f) {
+        outDir = dir;
+        return;
+    }
+    _lastBounce = damage == 0 ? std::optional<platform::Vec3>(at) : std::nullopt;
     CancelInvoke(DeadCall);
     outDir = dir;
     DeadMove();

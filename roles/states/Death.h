@@ -3,6 +3,7 @@
 // away along the blow that killed it and rolls for 2 seconds; it is deleted
 // from here once that is over and none of its own projectiles is still in
 // flight. Death is never left.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
 private:
     bool _isDead = false;
     bool _staying = false;  // staying where it is until its removal (no bounce left, or no direction)
+    // Where the last bounce off an edge box found the role, while a fall is timed.
+    std::optional<platform::Vec3> _lastBounce;
 };
 
 }  // namespace game

@@ -147,6 +147,9 @@ public:
         }
         RoleViews::AddTip(hero, value, type, state);
     }
+    void AddPayingTip(Hero& hero, int value, TipType type, int state, std::function<void()> onEnd) override {
+        RoleViews::AddTip(hero, value, type, state, std::move(onEnd));
+    }
 };
 
 }  // namespace

@@ -50,6 +50,18 @@ void AddTip(Hero& hero, int value, TipType type, int state) {
     if (IRoleViews* views = RoleLinks::views.Get()) views->AddTip(hero, value, type, state);
 }
 
+void AddTip(Hero& hero, int value, TipType type, int state, std::function<void()> onEnd) {
+    if (IRoleViews* views = RoleLinks::views.Get()) {
+        views->AddPayingTip(hero, value, type, state, std::move(onEnd));
+    } else if (onEnd) {
+        onEnd();
+    }
+}
+
+void ShowBars(Hero& hero) {
+    if (IRoleViews* views = RoleLinks::views.Get()) views->ShowBars(hero);
+}
+
 void PlayShow(Hero& hero) {
     if (RoleStateController* machine = hero.controller.Get()) machine->NextState(false, RoleState::Show);
 }

@@ -5,6 +5,7 @@
 // reach their owner, its side's wall and the enemies. The framework's own
 // code goes through these few calls only, so the skill headers need no role
 // headers and a skill class can be compiled against forward declarations.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ namespace RoleLink {
 // Queues a text tip or a number tip over the role (state 1: at the pop-up anchor).
 void AddTip(Hero& hero, const std::string& msg, TipType type, int state);
 void AddTip(Hero& hero, int value, TipType type, int state);
+// A number tip whose end runs `onEnd` (a coin tip: when its coin lands); `onEnd` runs at once without views.
+void AddTip(Hero& hero, int value, TipType type, int state, std::function<void()> onEnd);
+// Redraws the role's bars.
+void ShowBars(Hero& hero);
 // Asks the role's state machine, without forcing, for its Show state (role state 2).
 void PlayShow(Hero& hero);
 

@@ -46,4 +46,11 @@ public:
     virtual void DealMove(std::vector<platform::Ref<Hero>>& moved) = 0;
 };
 
+// A skill that the attack-counting state arms for the common attack (野性 and its family set `can`).
+class IArmedSkill {
+public:
+    virtual ~IArmedSkill() = default;
+    virtual void Arm() = 0;
+};
+
 }  // namespace game::skill

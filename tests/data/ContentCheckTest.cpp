@@ -54,6 +54,21 @@ TEST(ContentCheck, ReportsEveryDanglingReferenceWithFileAndRow) {
     EXPECT_FALSE(HasLine(problems, "(s1): string_type")) << all;
 }
 
+// Against the class registry, every skill class that no row names is reported, but for the classes the game
+// builds into roles, the family bases and the markers that wait for their reader.
+TEST(ContentCheck, ReportsTheSkillClassesNoRowUses) {
+    TableDir dir;
+    dir.Write("Skills", R"({"SkillData": [{"id": "s1", "string_type": "先攻"}, {"id": "s2", "string_type": "附加技能0"}]})");
+    TableDir::Load();
+    SetSkillClassLookup(nullptr);
+    const auto problems = FindContentProblems();
+    for (const char* unused : {"回合先攻", "中心范围", "附加技能2", "小跟班", "宝石"})
+        EXPECT_TRUE(HasLine(problems, std::string("no row uses the skill class \"") + unused + "\"")) << unused << "\n"
+                                                                                                   << Joined(problems);
+    for (const char* quiet : {"先攻", "附加技能0", "展示", "攻击", "先攻基", "范围", "唯一", "怒火叠加"})
+        EXPECT_FALSE(HasLine(problems, std::string("no row uses the skill class \"") + quiet + "\"")) << quiet;
+}
+
 TEST(ContentCheck, WaveChainsMustEndAndMatchTheStageLength) {
     TableDir dir;
     dir.Write("Scenes", R"({"SceneData": [

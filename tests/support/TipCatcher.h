@@ -22,6 +22,11 @@ public:
     void AddTip(game::Hero&, int value, game::TipType type, int state) override {
         _onTip(std::to_string(value), type, state);
     }
+    // The tip is caught and what it pays is paid at once.
+    void AddPayingTip(game::Hero& hero, int value, game::TipType type, int state, std::function<void()> onEnd) override {
+        AddTip(hero, value, type, state);
+        if (onEnd) onEnd();
+    }
 
 private:
     Catch _onTip;

@@ -90,6 +90,38 @@ TEST_F(RoundTest, FirstStrikesRepeatWhileUsesAreLeft) {
     EXPECT_EQ(scene->curScene->id, "s1_1_2");
 }
 
+struct StrikeCase {
+    const char* type;   // the first-strike class the striker holds
+    const char* phase;  // the game state in which it attacks alone
+};
+
+class FirstStrikers : public RoundTest, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(FirstStrikers, AttackAloneInTheirOpeningRounds) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    const platform::Ref<game::Hero> striker = mgr->blues.front();
+    ASSERT_NE(striker->skill->Create(SkillRecord(GetParam().type, "1")), nullptr);
+    bool strikerAttacked = false;
+    std::string othersAttacking;
+    onFrame = [&] {
+        if (GameState() != GetParam().phase) return;
+        for (const auto& ref : mgr->roles) {
+            const game::skill::SkillController* skills = ref ? ref->skill.Get() : nullptr;
+            if (!skills) continue;
+            const auto& queue = skills->doList;
+            if (std::find(queue.begin(), queue.end(), skills->attackSkill) == queue.end()) continue;  // not attacking
+            if (ref == striker) strikerAttacked = true;
+            else othersAttacking += ref->data->string_name + " ";
+        }
+    };
+    ASSERT_TRUE(PlayWave()) << Path();
+    EXPECT_TRUE(strikerAttacked) << GetParam().type;
+    EXPECT_EQ(othersAttacking, "") << GetParam().type;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, FirstStrikers,
+                         ::testing::Values(StrikeCase{"先攻", "BattleStart"}, StrikeCase{"回合先攻", "RoundStart"}));
+
 TEST_F(RoundTest, WithoutFirstStrikesTheOpeningSequenceIsReleasedEmpty) {
     ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
     CountSequences();

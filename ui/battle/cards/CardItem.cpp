@@ -10,6 +10,7 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/cards/CardGroupView.h"
 #include "ui/battle/cards/CardRemoval.h"
+#include "ui/battle/display/RoleSkillState.h"
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
 
@@ -63,6 +64,10 @@ void CardItem::Init(const data::RoleRecord& d) {
         coin->text = std::to_string(d->GetCoinNoBuff());
         coin->color = ValueColor(d->GetCoinNoBuff(), d->int_coin);
     }
+    if (platform::Text* state = stateText.Get()) {
+        const Hero* hero = RoleSkillState::BoardRoleOf(d);
+        state->text = hero ? RoleSkillState::Badges(*hero) : std::string();
+    }
     if (platform::Button* price = HolderButton(text)) {
         price->onClick.RemoveAllListeners();
         OpensDescription(price, Life(), "des_14");
@@ -107,6 +112,7 @@ CardItem* CardItem::Build(platform::Transform* parent, platform::Vec2 position) 
     platform::Image* back = MakeImage(t, "Rare", {160, 240}, {0, 0}, platform::Color::White());
     platform::Image* picture = MakeImage(t, "Image", {90, 90}, {0, 40}, platform::Color::White());
     platform::Text* name = MakeText(t, "Name", "", {150, 30}, {0, 103}, 22);
+    platform::Text* state = MakeText(t, "State", "", {156, 24}, {0, -18}, 15);
 
     // Each value sits in a button that explains it.
     auto labelButton = [&](const std::string& key, platform::Vec2 at, platform::Color face) {
@@ -128,6 +134,7 @@ CardItem* CardItem::Build(platform::Transform* parent, platform::Vec2 position) 
     item->nameText = name;
     item->attText = att;
     item->coinText = coin;
+    item->stateText = state;
     item->text = price;
     item->button = remove;
     return item;

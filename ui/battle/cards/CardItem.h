@@ -3,7 +3,9 @@
 //
 // It shows the card's rarity background, picture, name, attack and coin
 // (green above the table value, red below), the removal price and the remove
-// button. A tap on the entry outside its buttons opens the role detail panel.
+// button; for a card whose role stands on the board, one short line of what the
+// role holds beyond its card (first-strike uses, unique skills waiting, granted
+// skills). A tap on the entry outside its buttons opens the role detail panel.
 #include "data/DataMgr.h"
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
@@ -31,6 +33,8 @@ public:
     platform::Ref<platform::Text> nameText;
     platform::Ref<platform::Text> attText;
     platform::Ref<platform::Text> coinText;
+    // The line of the role's first strikes, waiting unique skills and granted skills.
+    platform::Ref<platform::Text> stateText;
     // The removal price label.
     platform::Ref<platform::Text> text;
     // The remove button.

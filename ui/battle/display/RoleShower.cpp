@@ -21,6 +21,7 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
 #include "ui/battle/cards/CardRemoval.h"
+#include "ui/battle/display/RoleSkillState.h"
 #include "kit/framework/BackClick.h"
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
@@ -170,6 +171,19 @@ std::string RoleShower::SkillText(const data::RoleData& data) {
     return Trimmed(std::move(out));
 }
 
+std::string RoleShower::StateText(const Hero* hero) {
+    if (!hero) return {};
+    std::string out;
+    std::string lines = RoleSkillState::DetailText(*hero);
+    size_t start = 0;
+    while (start < lines.size()) {
+        const size_t end = std::min(lines.find('\n', start), lines.size());
+        out += "\n<color=#7BED9F>" + lines.substr(start, end - start) + "</color>";
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string RoleShower::ClassText(const std::string& roleId) {
     std::string out;
     for (const auto& group : data::DataMgr::cardGroup)
@@ -239,7 +253,7 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
             }
     // 3. Tags, 4. skills.
     ShowTags(*data);
-    SetLabel(skillText, SkillText(*data), Color::White());
+    SetLabel(skillText, SkillText(*data) + StateText(hero), Color::White());
     // 5. Rarity background, picture, name.
     if (platform::Image* back = rareImage.Get())
         if (const Scene* scene = Scene::GetMe(); scene && data->int_rare >= 1 &&

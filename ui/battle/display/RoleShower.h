@@ -4,7 +4,8 @@
 // Opened by a tap on a role of the board (with that role), on a shop offer or
 // on a card entry (without one), it shows the role's picture on its rarity
 // background, its name, its tag chips, its skills (locked slots in grey), its
-// attack and coin values, the card groups it belongs to and the artifacts of
+// attack and coin values (and, for a role on the board, what it holds beyond its card: granted skills,
+// first-strike uses, unique skills acting or waiting), the card groups it belongs to and the artifacts of
 // the player's wall that concern it. When the shown record is a role standing
 // on the player's side of the board, the panel offers its removal, at the
 // card list's price. The panel (`node`, the first child) closes with its
@@ -88,6 +89,9 @@ public:
 
     // The text of the skill list of a record: unlocked skills with their descriptions, locked ones in grey.
     [[nodiscard]] static std::string SkillText(const data::RoleData& data);
+    // What a role on the board holds beyond its card (granted skills, first-strike uses, unique skills acting
+    // or waiting), one coloured line each, each line led by a line break; empty without a role.
+    [[nodiscard]] static std::string StateText(const Hero* hero);
     // The card groups a role id belongs to, each followed by a tab.
     [[nodiscard]] static std::string ClassText(const std::string& roleId);
     // ClassText as the panels' labels show it: their font has no tab, so each tab is a wide gap.

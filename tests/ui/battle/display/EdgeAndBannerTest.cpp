@@ -132,6 +132,26 @@ TEST_F(EdgeTest, ARoleOutOfBouncesInACornerIsStillRemoved) {
     EXPECT_FALSE(ref) << "the role was never removed";
 }
 
+TEST_F(EdgeTest, ARoleHeldInTheWallsCornerIsStillRemoved) {
+    // Bounces off the wall side are free: held where the wall side meets the left side, a role touches the
+    // wall side again and again without using up its bounces, and it is still removed.
+    game::Hero* hero = KnockOut({-1, -1, 0}, 30);
+    ASSERT_NE(DeathOf(hero), nullptr);
+    const platform::Ref<game::Hero> ref(hero);
+    WallBox* wall = Box("Wall");
+    WallBox* left = Box("Left");
+    for (int i = 0; i < 600 && ref; ++i) {
+        if (game::Hero* h = ref.Get()) {
+            h->transform().SetPosition({-4.93f, -9.34f, 0});  // the corner holds it
+            left->OnTriggerExit2D(ColliderOf(h));
+            wall->OnTriggerExit2D(ColliderOf(h));
+        }
+        if (game::Hero* h = ref.Get()) wall->OnTriggerEnter2D(ColliderOf(h));
+        Frames(1);
+    }
+    EXPECT_FALSE(ref) << "the role was never removed";
+}
+
 TEST_F(EdgeTest, AStandingRoleIsNotBounced) {
     game::Hero* hero = nullptr;
     for (const auto& ref : mgr->reds)

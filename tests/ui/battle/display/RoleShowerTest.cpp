@@ -12,7 +12,9 @@
 #include "roles/RoleLinks.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
+#include "ui/battle/cards/CardItem.h"
 #include "ui/battle/display/DisplayFixture.h"
+#include "ui/battle/display/RoleSkillState.h"
 #include "kit/framework/BaseUi.h"
 #include "kit/framework/TagDes.h"
 #include "kit/framework/UiKit.h"
@@ -43,6 +45,51 @@ TEST_F(DisplayTest, ASkillAboveTheUnlockedSlotsIsListedLockedInGrey) {
     record->skill = 2;
     EXPECT_EQ(RoleShower::SkillText(*record), "<color=#FFFF00>甲</color>:先手\n<color=#FFFF00>乙</color>:后手");
     EXPECT_EQ(RoleShower::SkillText(RoleData{}), "");
+}
+
+// A record for a skill created on a role by hand: class, display name, parameter 1.
+game::data::SkillRecord Made(const std::string& id, const std::string& type, const std::string& name,
+                             const std::string& param1 = "") {
+    auto row = std::make_shared<game::data::SkillData>();
+    row->id = id;
+    row->string_type = type;
+    row->string_name = name;
+    row->tag_trigger = game::skill::ESkillTrigger::All;
+    if (!param1.empty()) {
+        row->map_num.emplace();
+        row->map_num->insert_or_assign(1, param1);
+    }
+    return row;
+}
+
+TEST_F(DisplayTest, ABoardRoleShowsItsGrantedSkillsFirstStrikesAndUniqueState) {
+    ASSERT_GE(mgr->blues.size(), 2u);
+    game::Hero* hero = mgr->blues[0].Get();
+    game::Hero* rival = mgr->blues[1].Get();
+    ASSERT_NE(hero->skill->Create(Made("t_strike", "先攻", "先攻", "2")), nullptr);
+    ASSERT_NE(rival->skill->Create(Made("t_bless", "唯一", "神恩")), nullptr);
+    ASSERT_NE(hero->skill->Create(Made("t_bless", "唯一", "神恩")), nullptr);
+    Frames(1);  // the unique skills hold their election
+
+    EXPECT_EQ(game::RoleSkillState::GrantedSkills(*hero), (Names{"先攻", "神恩"}));
+    const std::string state = RoleShower::StateText(hero);
+    EXPECT_EQ(state, "\n<color=#7BED9F>获得：先攻、神恩</color>\n<color=#7BED9F>先攻：剩余2次</color>"
+                     "\n<color=#7BED9F>神恩：生效</color>");
+    game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
+    EXPECT_NE(shower->skillText->text.find("先攻：剩余2次"), std::string::npos) << shower->skillText->text;
+    EXPECT_EQ(game::RoleSkillState::DetailText(*rival), "获得：神恩\n神恩：未生效（同类只有一个生效）");
+
+    // The card list's line: the uses, the waiting unique skill, the grants.
+    EXPECT_EQ(game::RoleSkillState::Badges(*hero), "先攻×2 +先攻 +神恩");
+    game::CardItem* item = game::CardItem::Build(&shower->transform(), {0, 0});
+    item->Init(rival->data);
+    EXPECT_EQ(item->stateText->text, "神恩待命 +神恩");
+    item->Init(std::make_shared<RoleData>(*hero->data));  // a card no role on the board carries
+    EXPECT_EQ(item->stateText->text, "");
+}
+
+TEST_F(DisplayTest, AShopOfferShowsNoRoleState) {
+    EXPECT_EQ(RoleShower::StateText(nullptr), "");
 }
 
 TEST_F(DisplayTest, AShopOfferShowsItsBaseValuesInWhiteAndNoRemoval) {
