@@ -252,7 +252,7 @@ constexpr ParamRule ParamRules[] = {
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
 // (the buildings and summons, the artifacts and shop passives, the economy, and the markers they read).
-constexpr const char* ClassesNeedingARow[] = {
+constexpr const char* ContentClasses[] = {
     "修理", "召唤勇者", "勇者", "支柱", "生长", "耕战", "赎罪", "锻造", "驯化", "指引", "开箱", "冒险",
     "兽潮", "扩张", "繁衍", "羊毛",
     "免费刷新", "免费购买", "免费移除", "免费神器", "更多神器", "命运卡牌", "商店刷新", "神器刷新",
@@ -265,7 +265,7 @@ constexpr const char* ClassesNeedingARow[] = {
 void CheckClassesHaveRows(Problems& p, const Tables& t) {
     std::set<std::string, std::less<>> used;
     for (const auto& row : t.skills) used.insert(row.record->string_type);
-    for (const char* type : ClassesNeedingARow)
+    for (const char* type : ContentClasses)
         if (!used.contains(type))
             p.Add(std::string("SkillData: no row uses the skill class ") + Quote(type) + " (content must show every one)");
 }
@@ -456,6 +456,8 @@ void CheckRequired(Problems& p, const Tables& t) {
 // ---------------------------------------------------------------------------
 // 5. Running the check
 // ---------------------------------------------------------------------------
+
+std::span<const char* const> ClassesNeedingARow() { return ContentClasses; }
 
 void SetSkillClassLookup(std::function<bool(const std::string& type)> lookup) {
     SkillClassLookup() = std::move(lookup);

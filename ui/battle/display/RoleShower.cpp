@@ -24,6 +24,7 @@
 #include "kit/framework/BackClick.h"
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/display/DurabilityLine.h"
 
 namespace game {
 
@@ -246,7 +247,7 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
             }
     // 3. Tags, 4. skills.
     ShowTags(*data);
-    SetLabel(skillText, SkillText(*data));
+    SetLabel(skillText, DurabilityLine::Of(hero && hero->data ? *hero->data : *data) + SkillText(*data));
     // 5. Rarity background, picture, name.
     if (platform::Image* back = rareImage.Get())
         if (const Scene* scene = Scene::GetMe(); scene && data->int_rare >= 1 &&
