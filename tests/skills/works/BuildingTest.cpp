@@ -20,7 +20,7 @@ namespace {
 
 // ---- 修理 -----------------------------------------------------------------------------------
 
-struct RepairCase {
+struct MasonCase {
     const char* name;
     int damage;         // the wall's run-time attack before (0 or below)
     int reinforcement;  // parameter 1 of a 加固 on the wall, 0 for none
@@ -28,10 +28,10 @@ struct RepairCase {
     int maximumGain;    // growth of the wall's maximum
 };
 
-class Repair : public EconomyTest, public ::testing::WithParamInterface<RepairCase> {};
+class Repair : public EconomyTest, public ::testing::WithParamInterface<MasonCase> {};
 
 TEST_P(Repair, HealsItsAmountNeverAboveFull) {
-    const RepairCase& c = GetParam();
+    const MasonCase& c = GetParam();
     if (c.reinforcement) Give(wall, "加固", {std::to_string(c.reinforcement)}, 0, ESkillTrigger::All);
     wall->data->attack = c.damage;
     Hero* mason = Card(Shipped::Spearman, Cell(0));
@@ -44,10 +44,10 @@ TEST_P(Repair, HealsItsAmountNeverAboveFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Building, Repair,
-                         ::testing::Values(RepairCase{"WithoutReinforcementExactlyItsAmount", -10, 0, -7, 0},
-                                           RepairCase{"CappedAtFull", -1, 0, 0, 0},
-                                           RepairCase{"ReinforcedHealsMoreAndRaisesTheMaximum", -4, 2, 0, 2},
-                                           RepairCase{"ReinforcedOnABadlyDamagedWall", -20, 2, -15, 2}),
+                         ::testing::Values(MasonCase{"WithoutReinforcementExactlyItsAmount", -10, 0, -7, 0},
+                                           MasonCase{"CappedAtFull", -1, 0, 0, 0},
+                                           MasonCase{"ReinforcedHealsMoreAndRaisesTheMaximum", -4, 2, 0, 2},
+                                           MasonCase{"ReinforcedOnABadlyDamagedWall", -20, 2, -15, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EconomyTest, AnEnemyRepairsNothing) {
