@@ -247,7 +247,7 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
             }
     // 3. Tags, 4. skills.
     ShowTags(*data);
-    SetLabel(skillText, DurabilityLine::Of(hero && hero->data ? *hero->data : *data) + SkillText(*data));
+    SetLabel(skillText, SkillText(*data));
     // 5. Rarity background, picture, name.
     if (platform::Image* back = rareImage.Get())
         if (const Scene* scene = Scene::GetMe(); scene && data->int_rare >= 1 &&
@@ -272,6 +272,9 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
     SetLabel(artifactText, artifacts);
     if (platform::Text* label = artifactText.Get())
         if (GameObject* parent = label->gameObject().parentObject()) parent->SetActive(!artifacts.empty());
+    // A resource's durability left leads its skills.
+    if (platform::Text* skills = skillText.Get())
+        skills->text = DurabilityLine::Of(hero && hero->data ? *hero->data : *data) + skills->text;
     // 9. The layout follows the new texts next frame.
     RebuildLater();
 }
