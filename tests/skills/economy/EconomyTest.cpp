@@ -62,8 +62,9 @@ TEST_F(EconomyTest, AWornOutResourceLeavesTheBoardAndTheRunButStillPays) {
     Give(miner, "挖矿", {"", "2", Shipped::Tree}, 1);
     ASSERT_TRUE(Fire(miner, ESkillTrigger::Count));
     EXPECT_EQ(Durability(tree), -1);
+    const platform::Ref<Hero> stump(tree);  // the tree's object goes once it has died
     ASSERT_TRUE(RunUntil([&] { return gold == 4; }));
-    EXPECT_TRUE(tree->isDead) << "left when its bar was redrawn";
+    EXPECT_TRUE(!stump || stump->isDead) << "left when its bar was redrawn";
     EXPECT_EQ(InRoster(Shipped::Tree), 0);
 }
 

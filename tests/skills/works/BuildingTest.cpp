@@ -169,7 +169,8 @@ TEST_F(EconomyTest, AChestGivesOneSoldierBesideItAttackOrCoinAndLeavesTheRun) {
         EXPECT_TRUE((attack >= 1 && attack <= 5 && coin == 0) || (coin >= 1 && coin <= 3 && attack == 0));
         EXPECT_EQ(finder->data->attackExtra, attack);
         EXPECT_EQ(finder->data->coin, coin);
-        ASSERT_TRUE(RunUntil([&] { return chest->isDead; }));
+        const platform::Ref<Hero> opened(chest);  // its object goes once it has died
+        ASSERT_TRUE(RunUntil([&] { return !opened || opened->isDead; }));
         EXPECT_EQ(InRoster("r_9_2_1"), 0);
         for (Hero* h : {left, right}) h->Delete();
         roster.clear();
