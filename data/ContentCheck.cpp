@@ -242,7 +242,35 @@ struct ParamRule {
 constexpr ParamRule ParamRules[] = {
     {"羊群", 2, ParamKind::RoleId},   {"更多宝箱", 0, ParamKind::RoleId}, {"打折", 2, ParamKind::RoleName},
     {"寻宝", 3, ParamKind::RoleName}, {"转职", 5, ParamKind::TagWord},
+    // Buildings, summons and the economy.
+    {"支柱", 1, ParamKind::RoleName}, {"耕战", 1, ParamKind::RoleName}, {"赎罪", 1, ParamKind::TagWord},
+    {"锻造", 2, ParamKind::TagWord},  {"驯化", 1, ParamKind::TagWord},  {"驯化", 2, ParamKind::TagWord},
+    {"指引", 2, ParamKind::TagWord},  {"开箱", 1, ParamKind::TagWord},  {"冒险", 5, ParamKind::TagWord},
+    {"兽潮", 1, ParamKind::RoleId},   {"冒险禁令", 2, ParamKind::RoleName}, {"伐木", 3, ParamKind::RoleId},
+    {"挖矿", 3, ParamKind::RoleId},   {"耕作", 2, ParamKind::RoleId},   {"流通", 2, ParamKind::RoleName},
+    {"信仰", 2, ParamKind::TagWord},  {"贸易", 2, ParamKind::TagWord},  {"贸易", 3, ParamKind::TagWord},
+    {"收税", 2, ParamKind::TagWord},  {"狩猎", 4, ParamKind::TagWord},  {"狩猎", 5, ParamKind::TagWord},
 };
+
+// Skill classes that the shipped content must use: every one of them needs at least one SkillData row
+// (the buildings and summons, the artifacts and shop passives, the economy, and the markers they read).
+constexpr const char* ContentClasses[] = {
+    "修理", "召唤勇者", "勇者", "支柱", "生长", "耕战", "赎罪", "锻造", "驯化", "指引", "开箱", "冒险",
+    "兽潮", "扩张", "繁衍", "羊毛",
+    "免费刷新", "免费购买", "免费移除", "免费神器", "更多神器", "命运卡牌", "商店刷新", "神器刷新",
+    "冒险禁令", "回合给钱", "基地回复", "基地回满", "基地血上限", "消除给钱", "羊群", "更多宝箱", "打折",
+    "幸运增加", "概率暴击", "角落暴击", "寻宝",
+    "丰收", "伐木", "信仰", "挖矿", "收税", "放牧", "流通", "清理壕沟", "狩猎", "耕作", "贸易",
+    "加固", "精品", "教育强化", "冒险强化", "强征", "麻木", "高效开采", "狩猎训练",
+};
+
+void CheckClassesHaveRows(Problems& p, const Tables& t) {
+    std::set<std::string, std::less<>> used;
+    for (const auto& row : t.skills) used.insert(row.record->string_type);
+    for (const char* type : ContentClasses)
+        if (!used.contains(type))
+            p.Add(std::string("SkillData: no row uses the skill class ") + Quote(type) + " (content must show every one)");
+}
 
 void CheckParams(Problems& p, const SourcedRecord<SkillData>& row, const Tables& t, const IdSet& roleNames) {
     const SkillData& s = *row.record;
@@ -287,6 +315,7 @@ void CheckSkills(Problems& p, const Tables& t) {
             p.At(row, "an artifact needs int_rare 1 to 5 (its rarity in the artifact offer), not " + std::to_string(s.int_rare));
         CheckParams(p, row, t, roleNames);
     }
+    CheckClassesHaveRows(p, t);
     for (const auto& row : t.tags)
         if (row.record->skill_num)
             if (const auto* skillId = row.record->skill_num->Get(1))
@@ -459,6 +488,8 @@ void CheckRequired(Problems& p, const Tables& t) {
 // ---------------------------------------------------------------------------
 // 5. Running the check
 // ---------------------------------------------------------------------------
+
+std::span<const char* const> ClassesNeedingARow() { return ContentClasses; }
 
 void SetSkillClassLookup(std::function<bool(const std::string& type)> lookup) {
     SkillClassLookup() = std::move(lookup);

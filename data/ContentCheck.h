@@ -10,6 +10,7 @@
 // Used by `wallkeeper --check-content` and by the tests on the shipped content.
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace game::data {
 // "Game.Skill." + the name; when no skill class is registered at all, skill classes
 // are not checked.
 void SetSkillClassLookup(std::function<bool(const std::string& type)> lookup);
+
+// The skill classes that the shipped content must use (buildings and summons, artifacts and shop
+// passives, the economy and the markers they read): the check names each one no SkillData row uses.
+std::span<const char* const> ClassesNeedingARow();
 
 // Names of the battle's state objects; each needs a pacing row in IntervalData.
 const std::vector<std::string>& StateNames();

@@ -110,4 +110,8 @@ void SetLabel(const platform::Ref<platform::Text>& label, const std::string& tex
     }
 }
 
+void SetShown(platform::GameObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
 }  // namespace game

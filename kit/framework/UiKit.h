@@ -55,6 +55,8 @@ std::shared_ptr<const platform::AnimatorController> OpenController();
 // Adds an animator with OpenController() to `object` and plays "open" forwards.
 platform::Animator* AddOpenAnimation(platform::GameObject& object);
 
+// Shows or hides an object; nothing happens when there is none.
+void SetShown(platform::GameObject* object, bool show);
 // Sets a label's text, and its colour when one is given; nothing happens when the label is gone.
 void SetLabel(const platform::Ref<platform::Text>& label, const std::string& text);
 void SetLabel(const platform::Ref<platform::Text>& label, const std::string& text, platform::Color color);

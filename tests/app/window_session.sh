@@ -80,11 +80,11 @@ groups="$assets/Json/ListData.json"
     cat <<'GROUP'
     },
     {
-      "id": "list_9",
+      "id": "list_99",
       "string_name": "援军",
       "string_des": "开局即有的卡牌组成的援军。",
       "path_image": "弓手",
-      "help_num1": 9,
+      "help_num1": 14,
       "map_role": {"1": "r_1_1_1", "2": "r_2_1_1", "3": "r_1_2_1", "4": "r_2_2_1", "5": "r_1_3_1"}
     }
   ]
@@ -207,7 +207,7 @@ wait_settled "$swap_button" 10
 open_panel DeckChange "$swap_button" "$swap_out"
 shoot deck_swap
 close_panel DeckChange "$swap_out"
-wait_saved "援军 in the current deck" 1 10 decks_with list_9
+wait_saved "援军 in the current deck" 1 10 decks_with list_99
 echo "援军 took the place of 荒野 in the deck"
 wait_button "$swap_out" 10  # 荒野 is now the group outside the deck
 shoot deck_swapped

@@ -13,9 +13,9 @@ using game::Hero;
 
 namespace {
 
-using Gains = wktest::CombatTest;
+using RoundGains = wktest::CombatTest;
 
-TEST_F(Gains, OwnBonusesFollowTheirNumbersAndAZeroBonusDoesNotFire) {
+TEST_F(RoundGains, OwnBonusesFollowTheirNumbersAndAZeroBonusDoesNotFire) {
     struct Case {
         const char* type;
         std::vector<std::string> params;
@@ -46,7 +46,7 @@ TEST_F(Gains, OwnBonusesFollowTheirNumbersAndAZeroBonusDoesNotFire) {
     }
 }
 
-TEST_F(Gains, AurasGiveToTaggedRolesInRange) {
+TEST_F(RoundGains, AurasGiveToTaggedRolesInRange) {
     Hero* captain = Role("captain", Camp::Blue, {2, 2}, 4);
     Hero* archer = Role("archer", Camp::Blue, {1, 2}, 10, {"ranged"});
     Hero* weak = Role("weak", Camp::Blue, {3, 2}, 1, {"ranged"});
@@ -61,7 +61,7 @@ TEST_F(Gains, AurasGiveToTaggedRolesInRange) {
     EXPECT_EQ(Att(captain), 4);
 }
 
-TEST_F(Gains, CourageGivesMoreWithStrongLiquorAndNamesIt) {
+TEST_F(RoundGains, CourageGivesMoreWithStrongLiquorAndNamesIt) {
     Hero* drummer = Role("drummer", Camp::Blue, {2, 2}, 4);
     Hero* a = Role("a", Camp::Blue, {1, 2}, 5, {"soldier"});
     Hero* b = Role("b", Camp::Blue, {3, 2}, 5, {"soldier"});
@@ -75,7 +75,7 @@ TEST_F(Gains, CourageGivesMoreWithStrongLiquorAndNamesIt) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "烈酒"), 2);  // one per target
 }
 
-TEST_F(Gains, ValourGivesOnlyToRolesTaggedRole) {
+TEST_F(RoundGains, ValourGivesOnlyToRolesTaggedRole) {
     Hero* hero = Role("hero", Camp::Blue, {2, 2}, 4);
     Hero* person = Role("person", Camp::Blue, {1, 2}, 5, {"role"});
     Hero* beast = Role("beast", Camp::Blue, {3, 2}, 5, {"beast"});
@@ -86,7 +86,7 @@ TEST_F(Gains, ValourGivesOnlyToRolesTaggedRole) {
     EXPECT_EQ(Att(beast), 5);
 }
 
-TEST_F(Gains, WildnessDrawsOnlyWhenArmedAndANeutralRolesAttackBecomesTheDraw) {
+TEST_F(RoundGains, WildnessDrawsOnlyWhenArmedAndANeutralRolesAttackBecomesTheDraw) {
     Hero* wolf = Role("wolf", Camp::Blue, {2, 2}, 6, {"neutral"});
     auto* wild = Give<game::skill::野性>(wolf, "野性");
     EXPECT_FALSE(wild->CanDeal());
@@ -110,7 +110,7 @@ TEST_F(Gains, WildnessDrawsOnlyWhenArmedAndANeutralRolesAttackBecomesTheDraw) {
     }
 }
 
-TEST_F(Gains, AWolfPackCountsItsKindInRange) {
+TEST_F(RoundGains, AWolfPackCountsItsKindInRange) {
     Hero* alpha = Role("alpha", Camp::Blue, {2, 2}, 5);
     Role("w1", Camp::Blue, {1, 2}, 1, {"wolf"});
     Role("w2", Camp::Blue, {3, 2}, 1, {"wolf"});
@@ -121,7 +121,7 @@ TEST_F(Gains, AWolfPackCountsItsKindInRange) {
     EXPECT_EQ(Att(alpha), 9);
 }
 
-TEST_F(Gains, RevivalIsLimitedByRarityUnlessTheGoddesssTearIsOnTheWall) {
+TEST_F(RoundGains, RevivalIsLimitedByRarityUnlessTheGoddesssTearIsOnTheWall) {
     struct Case {
         int ownerRare;
         bool tear;
@@ -149,7 +149,7 @@ TEST_F(Gains, RevivalIsLimitedByRarityUnlessTheGoddesssTearIsOnTheWall) {
     }
 }
 
-TEST_F(Gains, ARevivedRoleLeavesTheGraveyardAndIsDealtBackOneFrameAfterTheDisplay) {
+TEST_F(RoundGains, ARevivedRoleLeavesTheGraveyardAndIsDealtBackOneFrameAfterTheDisplay) {
     auto fallen = Record("fallen", 4, {{"1", "holy"}});
     fallen->int_rare = 1;
     run.graveyards = {fallen};
@@ -170,9 +170,9 @@ TEST_F(Gains, ARevivedRoleLeavesTheGraveyardAndIsDealtBackOneFrameAfterTheDispla
 
 namespace {
 
-using Gains = wktest::CombatTest;
+using RoundGains = wktest::CombatTest;
 
-TEST_F(Gains, OnlyOneIntimidationOfASideActsAndItLowersEveryEnemy) {
+TEST_F(RoundGains, OnlyOneIntimidationOfASideActsAndItLowersEveryEnemy) {
     Hero* dragon = Role("dragon", Camp::Blue, {2, 2}, 20);
     Hero* other = Role("other", Camp::Blue, {0, 0}, 20);
     auto* first = Give<game::skill::威压>(dragon, "威压", {"2"});
@@ -193,7 +193,7 @@ TEST_F(Gains, OnlyOneIntimidationOfASideActsAndItLowersEveryEnemy) {
     EXPECT_TRUE(second->CanDeal());  // the other takes over
 }
 
-TEST_F(Gains, LastStandTwoStrikesFirstOnceForEveryLostShareOfTheWall) {
+TEST_F(RoundGains, LastStandTwoStrikesFirstOnceForEveryLostShareOfTheWall) {
     struct Case {
         int wallAttack;
         int lost;

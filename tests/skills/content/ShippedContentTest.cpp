@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "data/ContentCheck.h"
 #include "data/JsonDataMgr.h"
 #include "data/records/RoleData.h"
 #include "skills/framework/Prophecy.h"
@@ -214,6 +215,32 @@ TEST_F(ShippedContent, EveryArtifactIsCreatedOnTheWallWithoutAnError) {
         Frames(1);
     }
     EXPECT_GE(artifacts, 25);
+}
+
+// Every class the content must show is met by a player: on a role of a card group (in a skill slot,
+// through one of its tags, or in a later form of it) or on an artifact of the offer.
+TEST_F(ShippedContent, EveryContentClassIsOnACardOrAnArtifact) {
+    std::set<std::string> skillIds, seenRoles;
+    std::vector<std::string> roles;
+    for (const auto& group : game::data::DataMgr::cardGroup)
+        for (const auto& [slot, id] : *group->map_role) roles.push_back(id);
+    for (size_t i = 0; i < roles.size(); ++i) {
+        if (!seenRoles.insert(roles[i]).second) continue;
+        auto role = game::data::JsonDataMgr::GetDataById<game::data::RoleData>(roles[i]);
+        ASSERT_NE(role, nullptr) << roles[i];
+        if (role->map_skill)
+            for (const auto& [slot, id] : *role->map_skill) skillIds.insert(id);
+        if (role->map_tag)
+            for (const auto& [key, word] : *role->map_tag)
+                if (auto tag = game::data::DataMgr::GetTagData(word); tag && tag->skill_num)
+                    if (const std::string* id = tag->skill_num->Get(1)) skillIds.insert(*id);
+        if (!role->string_artifact.empty()) skillIds.insert(role->string_artifact);
+        if (const std::string* next = role->map_upgrade ? role->map_upgrade->Get("next") : nullptr) roles.push_back(*next);
+    }
+    std::set<std::string> classes;
+    for (const auto& skill : game::data::DataMgr::skills)
+        if (skillIds.contains(skill->id) || skill->id.find("ab_") != std::string::npos) classes.insert(skill->string_type);
+    for (const char* type : game::data::ClassesNeedingARow()) EXPECT_TRUE(classes.contains(type)) << type;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "kit/framework/BackClick.h"
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/display/DurabilityLine.h"
 
 namespace game {
 
@@ -278,6 +279,9 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
     SetLabel(artifactText, artifacts, Color::White());
     if (platform::Text* label = artifactText.Get())
         if (GameObject* parent = label->gameObject().parentObject()) parent->SetActive(!artifacts.empty());
+    // A resource's durability left leads its skills.
+    if (platform::Text* skills = skillText.Get())
+        skills->text = DurabilityLine::Of(hero && hero->data ? *hero->data : *data) + skills->text;
     // 9. The layout follows the new texts next frame.
     RebuildLater();
 }

@@ -23,10 +23,6 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-void Show(GameObject* object, bool show) {
-    if (object) object->SetActive(show);
-}
-
 template <class T>
 Ref<T> Part(GameObject& root, const char* name) {
     platform::Transform* t = root.transform().Find(name);
@@ -71,7 +67,7 @@ void DeckItemView::ShowLocked(bool locked) {
 void DeckItemView::Unselect() {
     isSelect = false;
     if (RoleListItemView* list = roleList.Get()) list->gameObject().SetActive(false);
-    Show(choose.Get(), false);
+    SetShown(choose.Get(), false);
     if (platform::Button* swap = button2.Get()) swap->gameObject().SetActive(false);
 }
 
@@ -85,7 +81,7 @@ void DeckItemView::OnButton() {
     if (deck) deck->Clear();
     isSelect = !wasSelected;
     if (RoleListItemView* list = roleList.Get()) list->gameObject().SetActive(isSelect);
-    Show(choose.Get(), isSelect);
+    SetShown(choose.Get(), isSelect);
     if (isSelect) {
         if (isOther)
             if (platform::Button* swap = button2.Get()) swap->gameObject().SetActive(true);

@@ -18,10 +18,6 @@ namespace {
 constexpr float kCardStep = 132;
 constexpr const char* kFocus = "Focus";
 
-void Show(GameObject* object, bool show) {
-    if (object) object->SetActive(show);
-}
-
 // The focus mark of an object: its child "Focus".
 GameObject* FocusOf(GameObject& object) {
     platform::Transform* mark = object.transform().Find(kFocus);
@@ -50,7 +46,7 @@ CardView* RoleListItemView::Card(int slot) {
 void RoleListItemView::Init(const data::ListData& data, const std::string& material) {
     GameObject* parent = gameObject().parentObject();
     GameObject* groupFocus = parent ? FocusOf(*parent) : nullptr;
-    Show(groupFocus, false);
+    SetShown(groupFocus, false);
     const data::GameData* profile = data::CurrentProfile();
     bool anyFocus = false;
     int shown = 0;
@@ -67,7 +63,7 @@ void RoleListItemView::Init(const data::ListData& data, const std::string& mater
             // Locked cards look grey (the material); CardView already shows "0/0", "未解锁" and an empty bar.
             const bool focus = progress.CanLevelUp();
             Gray(*card, !progress.Unlocked() && !material.empty());
-            Show(FocusOf(card->gameObject()), focus);
+            SetShown(FocusOf(card->gameObject()), focus);
             anyFocus = anyFocus || focus;
             shown = std::max(shown, slot);
         }
@@ -75,7 +71,7 @@ void RoleListItemView::Init(const data::ListData& data, const std::string& mater
     platform::Transform& self = gameObject().transform();
     for (int i = shown; i < static_cast<int>(self.childCount()); ++i) self.GetChild(i)->gameObject().SetActive(false);
     if (anyFocus) {
-        Show(groupFocus, true);
+        SetShown(groupFocus, true);
         if (DeckView::showDeckMarker) DeckView::showDeckMarker(true);
     }
 }

@@ -297,6 +297,23 @@ TEST_F(DisplayTest, TheWallsArtifactsThatConcernTheRoleAreListed) {
     EXPECT_FALSE(shower->artifactText->gameObject().parentObject()->activeSelf());
 }
 
+TEST_F(DisplayTest, AResourceShowsTheDurabilityItHasLeftAboveItsSkills) {
+    AddSkill("t_s1", "甲", "先手");
+    auto record = std::make_shared<RoleData>();
+    record->skill = 1;
+    record->map_skill = List<int>({"t_s1"});
+    record->int_durability = 3;
+    record->durability = -2;  // harvested twice
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->skillText->text, game::data::DataMgr::GetTransText("[耐久] 1/3") + "\n" + RoleShower::SkillText(*record));
+    record->durability = -5;
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->skillText->text.find(game::data::DataMgr::GetTransText("[耐久] 0/3")), 0u) << "never below 0";
+    record->int_durability = 0;
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->skillText->text, RoleShower::SkillText(*record)) << "no durability, no line";
+}
+
 TEST_F(DisplayTest, TheCloseControlClosesThePanelAndUnblocksTheBoard) {
     game::Hero* hero = BlueHero();
     ASSERT_NE(hero, nullptr);
