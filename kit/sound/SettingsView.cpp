@@ -7,6 +7,7 @@
 #include "data/profile/SettingData.h"
 #include "frame/GameMgr.h"
 #include "platform/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -16,6 +17,8 @@
 #include "platform/view/Camera.h"
 #include "platform/view/Screen.h"
 #include "kit/framework/BackClick.h"
+#include "kit/framework/Language.h"
+#include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
 #include "kit/sound/MusicMgr.h"
 
@@ -41,6 +44,10 @@ void SettingsView::OnInit() {
     sound = Part<platform::Slider>(gameObject(), "Sound");
     moveMode = Part<platform::Toggle>(gameObject(), "MoveMode");
     idleMode = Part<platform::Toggle>(gameObject(), "IdleMode");
+    if (auto language = Part<platform::Button>(gameObject(), "Language"))
+        language->onClick.AddListener(Life(), [this] { SwitchLanguage(); });
+    if (auto credits = Part<platform::Button>(gameObject(), "Credits"))
+        credits->onClick.AddListener(Life(), [] { TipView::CreateTagDes("制作", Credits()); });
     data::SettingData* settings = Settings();
     if (!settings) return;
     if (music) {
@@ -69,6 +76,23 @@ void SettingsView::OnInit() {
             if (auto* s = Settings()) s->idleMode = on;
         });
     }
+}
+
+std::string SettingsView::LanguageLabel() { return Language::Current() == Language::English ? "English" : "中文"; }
+
+std::string SettingsView::Credits() {
+    return "Role, enemy and artifact pictures: Game Icons (game-icons.net) by Lorc, Delapouite and the other "
+           "Game Icons authors, under the Creative Commons Attribution 3.0 licence (CC BY 3.0, "
+           "creativecommons.org/licenses/by/3.0); taken from the npm package @iconify-json/game-icons, "
+           "rasterised, tinted and framed by Wallkeeper.";
+}
+
+void SettingsView::SwitchLanguage() {
+    const std::string next = Language::Current() == Language::English ? Language::Chinese : Language::English;
+    if (data::SettingData* settings = Settings()) settings->language = next;
+    Language::Apply(next);
+    if (auto language = Part<platform::Button>(gameObject(), "Language"))
+        if (platform::Text* label = FirstText(language->gameObject())) label->text = LanguageLabel();
 }
 
 void SettingsView::OnDestroy() {
@@ -134,18 +158,22 @@ platform::Toggle* MakeToggle(platform::Transform* parent, const std::string& nam
 GameObject* SettingsView::BuildTemplate(platform::Transform* parent) {
     GameObject* root = MakeFill(parent, "SettingsView");
     MakeBackdrop(&root->transform());
-    platform::Image* box = MakeImage(&root->transform(), "Box", {600, 640}, {0, 40}, UiPalette::Panel());
+    platform::Image* box = MakeImage(&root->transform(), "Box", {600, 860}, {0, 40}, UiPalette::Panel());
     box->gameObject().AddComponent<ClickNull>();
     AddOpenAnimation(box->gameObject());
     platform::Transform* t = &box->transform();
-    MakeText(t, "Title", "设置", {400, 60}, {0, 260}, 40, UiPalette::Title());
-    MakeText(t, "MusicLabel", "音乐", {120, 50}, {-220, 160}, 30);
-    MakeSlider(t, "Music", {50, 160});
-    MakeText(t, "SoundLabel", "音效", {120, 50}, {-220, 70}, 30);
-    MakeSlider(t, "Sound", {50, 70});
-    MakeToggle(t, "MoveMode", "移动模式", {0, -30});
-    MakeToggle(t, "IdleMode", "挂机模式", {0, -110});
-    MakeButton(t, "Close", "关闭", {220, 80}, {0, -240});
+    MakeText(t, "Title", "设置", {400, 60}, {0, 370}, 40, UiPalette::Title());
+    MakeText(t, "MusicLabel", "音乐", {120, 50}, {-220, 270}, 30);
+    MakeSlider(t, "Music", {50, 270});
+    MakeText(t, "SoundLabel", "音效", {120, 50}, {-220, 180}, 30);
+    MakeSlider(t, "Sound", {50, 180});
+    MakeToggle(t, "MoveMode", "移动模式", {0, 80});
+    MakeToggle(t, "IdleMode", "挂机模式", {0, 0});
+    // The language switches every text at once; the credits name the art's authors and its licence.
+    MakeText(t, "LanguageLabel", "语言", {120, 50}, {-220, -90}, 30);
+    MakeButton(t, "Language", LanguageLabel(), {300, 70}, {60, -90});
+    MakeButton(t, "Credits", "制作", {300, 70}, {60, -185});
+    MakeButton(t, "Close", "关闭", {220, 80}, {0, -350});
     root->AddComponent<SettingsView>();
     return root;
 }

@@ -1,0 +1,87 @@
+// The battle's frame at every screen shape: the boards fit between the top strip and the open shop, and with
+// the shop open every cell of the full board and the wall's life bar stay in view above it.
+#include <gtest/gtest.h>
+
+#include "board/CellView.h"
+#include "board/MapController.h"
+#include "platform/ui/UiRect.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Screen.h"
+#include "ui/battle/BottomView.h"
+#include "ui/battle/ShopView.h"
+#include "ui/battle/display/BattleFrame.h"
+#include "ui/battle/display/DisplayFixture.h"
+#include "kit/framework/UiKit.h"
+
+namespace wktest {
+namespace {
+
+using game::BattleFrame;
+using platform::SizeI;
+
+// Phones upright (9:16, 9:19.5, 9:21), a taller-than-wide window and a wide one.
+const SizeI Shapes[] = {{540, 960}, {720, 1280}, {540, 1170}, {1080, 1920}, {1080, 2520}, {720, 1080}, {1280, 720}};
+
+TEST(BattleFrame, TheBoardsFitTheBandBetweenTheBarsAtEveryShape) {
+    for (const SizeI screen : Shapes) {
+        const platform::Vec2 canvas = BattleFrame::CanvasSize(screen);
+        const float top = BattleFrame::CanvasY(screen, BattleFrame::WorldTop);
+        const float bottom = BattleFrame::CanvasY(screen, BattleFrame::WorldBottom);
+        EXPECT_LE(top, canvas.y / 2 - BattleFrame::TopBarHeight + 0.5f) << screen.w << "x" << screen.h;
+        EXPECT_GE(bottom, -canvas.y / 2 + BattleFrame::BandBottom - 0.5f) << screen.w << "x" << screen.h;
+        EXPECT_GT(BattleFrame::LivesCentre - 20, BattleFrame::ShopTop);  // the life bar clears the shop
+        // The area knocked-out roles fly in stays inside the screen's width.
+        const float unitsPerWorld = (top - bottom) / (BattleFrame::WorldTop - BattleFrame::WorldBottom);
+        EXPECT_LE(BattleFrame::WorldHalfWidth * unitsPerWorld, canvas.x / 2 + 0.5f) << screen.w << "x" << screen.h;
+        // The camera shows the whole interface's height.
+        const BattleFrame::View view = BattleFrame::ViewFor(screen);
+        EXPECT_NEAR(view.orthographicSize * 2 * unitsPerWorld, canvas.y, 1.0f) << screen.w << "x" << screen.h;
+    }
+}
+
+// The top edge of an interface element, in backend pixels (y down).
+float TopPixel(platform::GameObject& element) {
+    const platform::ScreenQuad quad =
+        element.GetComponent<platform::UiRect>()->Quad(platform::Screen::size().h);
+    return quad.center.y - quad.size.y / 2;
+}
+float BottomPixel(platform::GameObject& element) {
+    const platform::ScreenQuad quad =
+        element.GetComponent<platform::UiRect>()->Quad(platform::Screen::size().h);
+    return quad.center.y + quad.size.y / 2;
+}
+
+TEST_F(DisplayTest, WithTheShopOpenEveryCellOfTheFullBoardAndTheWallsLifeBarStayAboveIt) {
+    bar->OnShop();
+    game::ShopView* shop = bar->shop.Get();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return shop->gameObject().activeInHierarchy(); }));
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const SizeI screen = platform::Screen::size();
+    // The camera follows the frame at the end of a frame.
+    ASSERT_TRUE(RunUntil([&] { return camera->orthographicSize == BattleFrame::ViewFor(screen).orthographicSize; }));
+    const float shopTop = TopPixel(shop->gameObject());
+    platform::GameObject* lives = platform::GameObject::Find("Lives");
+    platform::GameObject* top = platform::GameObject::Find("Top");
+    ASSERT_NE(lives, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_LE(BottomPixel(*lives), shopTop);
+    const float topBarBottom = BottomPixel(*top);
+    EXPECT_NEAR(TopPixel(*top), 0, 0.5f);  // the strip keeps to the screen's top edge
+    const float halfCell = camera->pixelsPerUnit() * 0.6f;  // cells are one unit on a board scaled 1.2
+    ASSERT_FALSE(game::data::DataMgr::maps[5].empty());
+    for (const game::Vector2Int p : game::data::DataMgr::maps[5]) {
+        game::CellView* cell = game::MapController::FindCellView(p);
+        ASSERT_NE(cell, nullptr);
+        const platform::Vec3 at = camera->WorldToScreenPoint(cell->transform().position());
+        const float y = float(screen.h) - at.y;  // backend pixels, y down
+        EXPECT_LE(y + halfCell, shopTop) << p.x << "," << p.y;
+        EXPECT_GE(y - halfCell, topBarBottom) << p.x << "," << p.y;
+        EXPECT_GE(at.x - halfCell, 0) << p.x << "," << p.y;
+        EXPECT_LE(at.x + halfCell, float(screen.w)) << p.x << "," << p.y;
+    }
+}
+
+}  // namespace
+}  // namespace wktest
