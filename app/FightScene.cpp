@@ -169,17 +169,10 @@ void BuildStateMachines() {
     states->round = round;
 }
 
-// Holds an element at the screen's bottom (edge 0) or top (edge 1) edge, `offset` units from it.
-void AnchorTo(GameObject& element, float edge, float offset) {
-    auto* rect = element.GetComponent<platform::UiRect>();
-    rect->SetAnchor({0.5f, edge});
-    rect->SetAnchoredPosition({0, offset});
-}
-
 // The bottom bar: the coin counter, the card counter, the level price and the next button.
 GameObject* BuildBottomBar(platform::Transform* canvas) {
     GameObject* barObject = MakeRect(canvas, "BottomView", {720, BattleFrame::BottomBarHeight}, {0, 0});
-    AnchorTo(*barObject, 0, BattleFrame::BottomBarHeight / 2);
+    AnchorToEdge(*barObject, 0, BattleFrame::BottomBarHeight / 2);
     MakeImage(&barObject->transform(), "Back", {720, 140}, {0, 0}, UiPalette::Panel());
     MakeImage(&barObject->transform(), "CoinIcon", {40, 40}, {-320, 20}, Color::White(), "Images/切图/货币/银币");
     platform::Text* gold = MakeText(&barObject->transform(), "Gold", "0", {120, 40}, {-240, 20}, 30,
@@ -203,7 +196,7 @@ GameObject* BuildBottomBar(platform::Transform* canvas) {
 Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     auto* sceneObject = GameObject::Create("Scene");
     GameObject* top = MakeRect(canvas, "Top", {720, BattleFrame::TopBarHeight}, {0, 0});
-    AnchorTo(*top, 1, -BattleFrame::TopBarHeight / 2);
+    AnchorToEdge(*top, 1, -BattleFrame::TopBarHeight / 2);
     MakeImage(&top->transform(), "Back", {720, 100}, {0, 0}, Color::Rgb(0x1C2433, 170))->raycastTarget = false;
     platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {96, 44}, {-306, 10}, 30,
                                      UiPalette::Title());
@@ -213,7 +206,7 @@ Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     stripRow->spacing = 8;
     stripRow->childAlignment = platform::TextAnchor::MiddleRight;
     GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, 0});
-    AnchorTo(*lives, 0, BattleFrame::LivesCentre);
+    AnchorToEdge(*lives, 0, BattleFrame::LivesCentre);
     // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
     lives->transform().SetSiblingIndex(barObject.transform().GetSiblingIndex());
     Scene* scene = sceneObject->AddComponent<Scene>();

@@ -308,8 +308,9 @@ click "$clear_chest"
 wait_more "$(panel_open Reward)" "$rewards" 15 "the reward panel"
 sleep 1  # its opening animation
 shoot chest_reward
+closed=$(count "$(panel_closed Reward)")  # counted before the tap: the panel may close within the tap itself
 click "$reward_ok"
-wait_more "$(panel_closed Reward)" "$(count "$(panel_closed Reward)")" 15 "the reward panel to close"
+wait_more "$(panel_closed Reward)" "$closed" 15 "the reward panel to close"
 sleep 0.5
 gold_chest=$(gold_shown)
 echo "gold shown after the chest: $gold_chest"
