@@ -16,6 +16,16 @@ Book& TheBook() {
     return book;
 }
 
+// The end of the last Chinese character of a text (UTF-8 lead bytes of U+4E00..U+9FFF are E4..E9), or 0.
+size_t EndOfLastHan(const std::string& text) {
+    size_t end = 0;
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xE4 && lead <= 0xE9) end = i + 3;
+    }
+    return end;
+}
+
 constexpr size_t MaxRemembered = 20000;  // a bound on the texts remembered (counters change every frame)
 
 }  // namespace translation_detail
@@ -49,8 +59,14 @@ std::string Translation::Translate(const std::string& written) {
             size_t end = piece.find('\n', start);
             if (end == std::string::npos) end = piece.size();
             const std::string line = piece.substr(start, end - start);
-            auto it = phrases.find(line);
-            out += it == phrases.end() ? line : it->second;
+            if (auto it = phrases.find(line); it != phrases.end()) {
+                out += it->second;
+            } else if (const size_t han = translation_detail::EndOfLastHan(line);
+                       han > 0 && han < line.size() && phrases.count(line.substr(0, han))) {
+                out += phrases.at(line.substr(0, han)) + line.substr(han);  // a phrase and its number: "卡组2"
+            } else {
+                out += line;
+            }
             if (end == piece.size()) break;
             out += '\n';
             start = end + 1;

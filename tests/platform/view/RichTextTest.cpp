@@ -94,7 +94,7 @@ struct ShownCase {
 };
 
 TEST(Translation, ShowsPhrasesWholeByRunAndByLineAndPassagesInsideLongerTexts) {
-    platform::Translation::SetPhrases({{"商店", "Shop"}, {"暴击", "Critical"}, {"技能", "Skills"}},
+    platform::Translation::SetPhrases({{"商店", "Shop"}, {"暴击", "Critical"}, {"技能", "Skills"}, {"卡组", "Deck "}},
                                       {{"伤害翻倍。", "double damage."}});
     const ShownCase cases[] = {
         {"商店", "Shop"},
@@ -102,6 +102,8 @@ TEST(Translation, ShowsPhrasesWholeByRunAndByLineAndPassagesInsideLongerTexts) {
         {"技能\n商店", "Skills\nShop"},
         {"没有这句", "没有这句"},
         {"12/25", "12/25"},
+        {"卡组2", "Deck 2"},
+        {"卡组二", "卡组二"},
         {"", ""},
     };
     for (const ShownCase& c : cases) EXPECT_EQ(platform::Translation::Shown(c.written), c.shown) << c.written;

@@ -4,7 +4,11 @@
 
 #include "board/CellView.h"
 #include "board/MapController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "roles/Hero.h"
+#include "roles/RoleLinks.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Screen.h"
 #include "ui/battle/BottomView.h"
@@ -81,6 +85,43 @@ TEST_F(DisplayTest, WithTheShopOpenEveryCellOfTheFullBoardAndTheWallsLifeBarStay
         EXPECT_GE(at.x - halfCell, 0) << p.x << "," << p.y;
         EXPECT_LE(at.x + halfCell, float(screen.w)) << p.x << "," << p.y;
     }
+}
+
+// A phone's smallest readable text, in screen pixels.
+constexpr float MinTextPixels = 12;
+
+TEST_F(DisplayTest, NoTextOnTheBattleScreenIsSmallerThanAPhoneReadsOrLeavesTheScreen) {
+    game::Hero* hero = BlueHero();
+    ASSERT_NE(hero, nullptr);
+    bar->OnShop();
+    ASSERT_TRUE(RunUntil([&] { return bar->shop->gameObject().activeInHierarchy(); }));
+    platform::GameObject* canvasObject = platform::GameObject::Find("Canvas");
+    ASSERT_NE(canvasObject, nullptr);
+    const auto* canvas = canvasObject->GetComponent<platform::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const SizeI screen = platform::Screen::size();
+    auto check = [&](const char* when) {
+        std::vector<platform::Text*> texts;
+        canvasObject->GetComponentsInChildren<platform::Text>(texts);
+        int seen = 0;
+        for (platform::Text* text : texts) {
+            if (text->text.empty() || text->color.a == 0) continue;
+            ++seen;
+            EXPECT_GE(float(text->fontSize) * canvas->scaleFactor(), MinTextPixels)
+                << when << ": " << text->gameObject().name << " \"" << text->text << "\"";
+            const platform::ScreenQuad quad = text->rectTransform().Quad(screen.h);
+            EXPECT_GE(quad.center.x - quad.size.x / 2, -0.5f) << when << ": " << text->gameObject().name;
+            EXPECT_LE(quad.center.x + quad.size.x / 2, float(screen.w) + 0.5f) << when << ": " << text->gameObject().name;
+            EXPECT_GE(quad.center.y - quad.size.y / 2, -0.5f) << when << ": " << text->gameObject().name;
+            EXPECT_LE(quad.center.y + quad.size.y / 2, float(screen.h) + 0.5f) << when << ": " << text->gameObject().name;
+        }
+        EXPECT_GT(seen, 5) << when;
+    };
+    check("the shop open");
+    bar->Clear();
+    game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
+    ASSERT_TRUE(RunUntil([&] { return shower->IsOpen(); }));
+    check("the role detail panel open");
 }
 
 }  // namespace
