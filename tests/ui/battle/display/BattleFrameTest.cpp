@@ -15,7 +15,9 @@
 #include "ui/battle/ShopView.h"
 #include "ui/battle/display/BattleFrame.h"
 #include "ui/battle/display/DisplayFixture.h"
+#include "kit/framework/Language.h"
 #include "kit/framework/UiKit.h"
+#include "platform/view/Translation.h"
 
 namespace wktest {
 namespace {
@@ -122,6 +124,21 @@ TEST_F(DisplayTest, NoTextOnTheBattleScreenIsSmallerThanAPhoneReadsOrLeavesTheSc
     game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     ASSERT_TRUE(RunUntil([&] { return shower->IsOpen(); }));
     check("the role detail panel open");
+}
+
+TEST_F(DisplayTest, TheEnglishBookShowsNamesDescriptionsAndInterfaceAndChineseShowsTheTextsAsWritten) {
+    const std::string before = game::Language::Current();
+    game::Language::Apply(game::Language::English);
+    EXPECT_EQ(platform::Translation::Shown("弓手"), "Archer");  // a role's name, by its id r_1_1_1
+    EXPECT_EQ(platform::Translation::Shown("商店"), "Shop");
+    // A description with a coloured word, as the detail panel draws it.
+    const std::string drawn = game::data::DataMgr::GetTransText("[城墙]生命上限+20。");
+    EXPECT_EQ(platform::Translation::Shown(drawn), "The <color=#C8A165>Wall</color>'s maximum life +20.");
+    EXPECT_EQ(game::Language::Current(), game::Language::English);
+    game::Language::Apply(game::Language::Chinese);
+    EXPECT_EQ(platform::Translation::Shown("弓手"), "弓手");
+    EXPECT_EQ(platform::Translation::Shown(drawn), drawn);
+    game::Language::Apply(before);
 }
 
 }  // namespace
