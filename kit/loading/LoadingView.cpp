@@ -90,6 +90,8 @@ platform::Coroutine LoadingView::OpenSequence() {
     if (auto cb = std::exchange(callback, {})) cb();
     if (controller) co_await platform::Seconds{controller->GetClipLength(0)};
     _busy = false;
+    // The lift leaves the curtain off the screen: it gives that back, so the next closing comes down over it.
+    if (platform::Animator* a = controller.Get()) a->RestorePose();
     if (_curtain) _curtain->SetActive(false);
 }
 
