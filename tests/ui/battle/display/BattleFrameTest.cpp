@@ -2,8 +2,10 @@
 // the shop open every cell of the full board and the wall's life bar stay in view above it.
 #include <gtest/gtest.h>
 
+#include "app/Pictures.h"
 #include "board/CellView.h"
 #include "board/MapController.h"
+#include "platform/Assets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -124,6 +126,35 @@ TEST_F(DisplayTest, NoTextOnTheBattleScreenIsSmallerThanAPhoneReadsOrLeavesTheSc
     game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
     ASSERT_TRUE(RunUntil([&] { return shower->IsOpen(); }));
     check("the role detail panel open");
+}
+
+TEST_F(DisplayTest, ACardShowsItsRoleByIconItsRarityByStarsAndTheRarityBacksCarryNoFileName) {
+    struct CardCase {
+        const char* picture;
+        int stars;
+        const char* icon;
+    };
+    game::app::RegisterPictureMakers();  // the game's makers, as its start-up registers them
+    const CardCase cases[] = {{"Images/Role/弓手", 1, "Icons/bow-arrow"},
+                              {"Images/Role/骑士", 2, "Icons/mounted-knight"},
+                              {"Images/Role/巨龙", 5, "Icons/dragon-head"},
+                              {"Images/Role/存钱罐", 1, "Icons/piggy-bank"}};
+    for (const CardCase& c : cases) {
+        const auto card = platform::Assets::MakePicture(c.picture);
+        ASSERT_TRUE(card) << c.picture;
+        EXPECT_EQ(card->stars, c.stars) << c.picture;
+        EXPECT_EQ(card->icon, c.icon) << c.picture;
+        EXPECT_GT(card->band.a, 0) << c.picture;  // the name sits on its band, clear of the icon
+    }
+    // Two roles of one rarity and different factions have different frames.
+    EXPECT_NE(platform::Assets::MakePicture("Images/Role/弓手")->border,
+              platform::Assets::MakePicture("Images/Role/农夫")->border);
+    for (int rarity = 1; rarity <= 5; ++rarity) {
+        const auto back = platform::Assets::MakePicture("Images/Ui/Rare" + std::to_string(rarity));
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->label.empty()) << rarity;
+        EXPECT_EQ(back->stars, rarity);
+    }
 }
 
 TEST_F(DisplayTest, TheEnglishBookShowsNamesDescriptionsAndInterfaceAndChineseShowsTheTextsAsWritten) {
