@@ -11,6 +11,7 @@
 #include "state/GameStateController.h"
 #include "state/RoundStateController.h"
 #include "board/BoardLayout.h"
+#include "board/CameraResizer.h"
 #include "data/DataMgr.h"
 #include "frame/GameStateMgr.h"
 #include "platform/Assets.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
+#include "platform/view/Translation.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleTemplate.h"
 #include "roles/Wall.h"
@@ -31,6 +33,7 @@
 #include "ui/battle/BottomView.h"
 #include "ui/battle/display/CombatMarks.h"
 #include "kit/loading/LoadingView.h"
+#include "ui/battle/display/BattleFrame.h"
 #include "ui/battle/display/RoleShower.h"
 #include "ui/battle/display/TurnView.h"
 #include "ui/battle/display/WallBox.h"
@@ -77,7 +80,7 @@ void RegisterWallPictures() {
         banner.fill = Color::Rgb(0x6B5B4B);
         banner.border = Color::Rgb(0x2A2118);
         banner.borderWidth = 5;
-        banner.label = path.substr(path.rfind('/') + 1);
+        banner.label = platform::Translation::Shown(path.substr(path.rfind('/') + 1));
         banner.labelColor = Color::Rgb(0xF4E7C8);
         banner.labelSize = 48;
         return std::optional<platform::PictureRecipe>(banner);
@@ -173,7 +176,8 @@ void BuildStateMachines() {
 
 // The bottom bar: the coin counter, the card counter, the level price and the next button.
 GameObject* BuildBottomBar(platform::Transform* canvas) {
-    GameObject* barObject = MakeRect(canvas, "BottomView", {720, 140}, {0, -570});
+    GameObject* barObject = MakeRect(canvas, "BottomView", {720, BattleFrame::BottomBarHeight}, {0, 0});
+    AnchorToEdge(*barObject, 0, BattleFrame::BottomBarHeight / 2);
     MakeImage(&barObject->transform(), "Back", {720, 140}, {0, 0}, UiPalette::Panel());
     MakeImage(&barObject->transform(), "CoinIcon", {40, 40}, {-320, 20}, Color::White(), "Images/切图/货币/银币");
     platform::Text* gold = MakeText(&barObject->transform(), "Gold", "0", {120, 40}, {-240, 20}, 30,
@@ -196,7 +200,8 @@ GameObject* BuildBottomBar(platform::Transform* canvas) {
 // player's wall display sits above the bottom bar.
 Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     auto* sceneObject = GameObject::Create("Scene");
-    GameObject* top = MakeRect(canvas, "Top", {720, 100}, {0, 590});
+    GameObject* top = MakeRect(canvas, "Top", {720, BattleFrame::TopBarHeight}, {0, 0});
+    AnchorToEdge(*top, 1, -BattleFrame::TopBarHeight / 2);
     MakeImage(&top->transform(), "Back", {720, 100}, {0, 0}, Color::Rgb(0x1C2433, 170))->raycastTarget = false;
     platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {96, 44}, {-306, 10}, 30,
                                      UiPalette::Title());
@@ -205,7 +210,8 @@ Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     auto* stripRow = strip->AddComponent<platform::HorizontalLayoutGroup>();
     stripRow->spacing = 8;
     stripRow->childAlignment = platform::TextAnchor::MiddleRight;
-    GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, -478});
+    GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, 0});
+    AnchorToEdge(*lives, 0, BattleFrame::LivesCentre);
     // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
     lives->transform().SetSiblingIndex(barObject.transform().GetSiblingIndex());
     Scene* scene = sceneObject->AddComponent<Scene>();
@@ -241,6 +247,9 @@ void BuildFight(platform::Scene&) {
     UiMgr* ui = UiMgr::CreateRoot();
     platform::Transform* canvas = &ui->transform();
     BuildBoards(BoardLayout::Load(), nullptr, camera);
+    // The battle fits its camera to the band between its bars instead of to the board alone.
+    if (auto* resizer = camera->gameObject().GetComponent<CameraResizer>()) resizer->SetEnabled(false);
+    camera->gameObject().AddComponent<BattleFrame>()->camera = platform::Ref<platform::Camera>(camera);
     BuildRoles();
     GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
     GameObject::Create("CombatMarks")->AddComponent<CombatMarks>();

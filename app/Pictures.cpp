@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "data/JsonDataMgr.h"
-#include "data/records/RoleData.h"
+#include "app/RoleArt.h"
 #include "platform/Assets.h"
+#include "platform/view/Translation.h"
 
 namespace game::app {
 namespace {
@@ -27,30 +27,52 @@ std::string LastSegment(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Picture name -> rarity, read from the role table the first time a role picture is drawn.
-int RarityOfImage(const std::string& image) {
-    static std::map<std::string, int> rarities;
-    static bool read = false;
-    if (!read) {
-        read = true;
-        for (const auto& role : data::JsonDataMgr::GetDatum<data::RoleData>())
-            if (role && !role->path_image.empty()) rarities.emplace(role->path_image, role->int_rare);
-    }
-    auto it = rarities.find(image);
-    return it == rarities.end() ? 1 : it->second;
+// The frame of a role's card tells its faction at a glance.
+Color FactionColor(const std::string& faction) {
+    static const std::map<std::string, Color> colours = {
+        {"soldier", Color::Rgb(0xC0392B)}, {"worker", Color::Rgb(0x8D6E63)}, {"forest", Color::Rgb(0x2E7D32)},
+        {"church", Color::Rgb(0xF2E6C9)},  {"scholar", Color::Rgb(0x29B6F6)}, {"night", Color::Rgb(0x4A148C)},
+        {"machine", Color::Rgb(0x90A4AE)}, {"beast", Color::Rgb(0xEF6C00)},  {"monster", Color::Rgb(0x111111)},
+    };
+    auto it = colours.find(faction);
+    return it == colours.end() ? Color::Rgb(0x1d1d1d) : it->second;
+}
+
+// "Images/Ui/Rare3" -> 3; 1 for anything else.
+int RarityOfBack(const std::string& path) {
+    const std::string name = LastSegment(path);
+    const int digit = name.empty() ? 1 : name.back() - '0';
+    return digit >= 1 && digit <= 5 ? digit : 1;
 }
 }  // namespace
 
 void RegisterPictureMakers() {
+    // A role's card: the rarity's colour with as many stars, the faction's frame, the icon, the name below.
     platform::Assets::RegisterPictureMaker("Images/Role/", [](const std::string& path) {
         PictureRecipe card;
         card.shape = PictureRecipe::Shape::RoundRect;
         card.size = {120, 150};
-        card.label = LastSegment(path);
-        card.fill = RarityColor(RarityOfImage(card.label));
-        card.border = Color::Rgb(0x1d1d1d);
-        card.labelSize = 30;
+        const std::string image = LastSegment(path);
+        const RoleArt art = RoleArt::Of(image);
+        card.label = platform::Translation::Shown(image);  // the name in the language shown
+        card.fill = RarityColor(art.rarity);
+        card.border = FactionColor(art.faction);
+        card.borderWidth = 7;
+        card.labelSize = 42;  // as large as one line on the band allows
+        card.icon = art.icon;
+        card.stars = art.rarity;
+        card.band = Color{0, 0, 0, 150};
         return std::optional<PictureRecipe>(card);
+    });
+    // The rarity backs behind the cards of the card list and the artifacts: colour and stars, no name.
+    platform::Assets::RegisterPictureMaker("Images/Ui/Rare", [](const std::string& path) {
+        PictureRecipe back;
+        back.shape = PictureRecipe::Shape::RoundRect;
+        back.size = {120, 150};
+        back.fill = RarityColor(RarityOfBack(path));
+        back.border = Color::Rgb(0x1d1d1d);
+        back.stars = RarityOfBack(path);
+        return std::optional<PictureRecipe>(back);
     });
     platform::Assets::RegisterPictureMaker("Images/Cell/", [](const std::string& path) {
         PictureRecipe cell;

@@ -429,7 +429,8 @@ void Scene::ShowHp() {
     const RoleMgr* mgr = Roles();
     const Wall* wall = mgr ? mgr->wall.Get() : nullptr;
     if (!wall || !wall->data) return;
-    const int a = wall->data->GetAttack();
+    // A wall hit harder than its life left shows 0, never a negative life.
+    const int a = std::max(wall->data->GetAttack(), 0);
     const int b = wall->data->GetHealth();
     const int m = wall->data->GetMaxAttack();
     const float max = m > 0 ? static_cast<float>(m) : 0.0f;
@@ -614,12 +615,13 @@ void RegisterEnemyIconTemplate() {
         // An icon of 56 x 56 in the strip's row; the strength label hangs below it, over the strip's edge.
         GameObject* root = MakeRect(parent, "EnemyIcon", {56, 56});
         auto* icon = root->AddComponent<EnemyIcon>();
+        // Light tints: the pictures' icons stay readable, the boss and the last wave warmer.
         icon->enemyIcon = &MakeImage(&root->transform(), "enemyIcon", {48, 48}, {0, 0},
-                                    platform::Color::Rgb(0x6A8F5A))->gameObject();
+                                    platform::Color::Rgb(0xDDEED5))->gameObject();
         icon->bossIcon = &MakeImage(&root->transform(), "bossIcon", {56, 56}, {0, 0},
-                                   platform::Color::Rgb(0xB04040))->gameObject();
+                                   platform::Color::Rgb(0xFF9A8A))->gameObject();
         icon->endIcon = &MakeImage(&root->transform(), "endIcon", {56, 56}, {0, 0},
-                                  platform::Color::Rgb(0xD9A441))->gameObject();
+                                  platform::Color::Rgb(0xFFD98A))->gameObject();
         for (const auto& picture : {icon->enemyIcon, icon->bossIcon, icon->endIcon})
             if (auto* image = picture->GetComponent<platform::Image>()) image->preserveAspect = true;
         GameObject* strength = MakeRect(&root->transform(), "battleText", {80, 24}, {0, -40});

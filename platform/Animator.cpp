@@ -298,6 +298,19 @@ void Animator::Apply(const AnimationClip& clip) {
 
 void Animator::OnDisable() { ForgetPose(); }
 
+void Animator::RestorePose() {
+    Transform& t = transform();
+    t.localPosition = t.localPosition - _appliedOffset;
+    t.localEulerAngles.z -= _appliedRotation;
+    if (_hasAppliedScale) {
+        const Vec3 s = t.localScale;
+        t.localScale = {_appliedScale.x != 0 ? s.x / _appliedScale.x : _baseScale.x,
+                        _appliedScale.y != 0 ? s.y / _appliedScale.y : _baseScale.y,
+                        _appliedScale.z != 0 ? s.z / _appliedScale.z : _baseScale.z};
+    }
+    ForgetPose();
+}
+
 void Animator::ForgetPose() {
     // The pose stays on the object; from now on it counts as the object's own.
     _appliedOffset = {};

@@ -86,6 +86,9 @@ public:
 
     void LateUpdate(float dt) override { Advance(dt); }
     void OnDisable() override;
+    // Takes what the clips added (offset, turn, scale) back off the object, so a panel hidden at the end of
+    // a reversed opening is shown at its own size the next time it opens.
+    void RestorePose();
 
 private:
     [[nodiscard]] const AnimatorState* State() const;

@@ -17,8 +17,16 @@ namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+std::string GeneratedBesideProgram() {
+    if (const char* env = std::getenv("WK_GENERATED"); env && *env) return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("generated") : (exe.parent_path() / "generated").string();
+}
+
 struct AssetState {
     std::string root = "assets";
+    std::string generated = GeneratedBesideProgram();
     std::map<std::string, Assets::PictureMaker> pictures;
     std::map<std::string, Assets::SoundMaker> sounds;
 };
@@ -56,6 +64,8 @@ bool IsDir(const fs::path& p) {
 
 void Assets::SetRoot(const std::string& root) { State().root = root; }
 const std::string& Assets::Root() { return State().root; }
+void Assets::SetGeneratedRoot(const std::string& root) { State().generated = root; }
+const std::string& Assets::GeneratedRoot() { return State().generated; }
 
 std::string Assets::Locate(const std::string& argv0, const std::string& overrideDir) {
     if (!overrideDir.empty()) return overrideDir;
@@ -79,10 +89,11 @@ std::optional<std::string> Assets::FindFile(const std::string& path, const std::
         return std::nullopt;
     }
     std::error_code ec;
-    for (const auto& ext : extensions) {
-        fs::path candidate = fs::path(Root()) / (path + ext);
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
+    for (const std::string* root : {&Root(), &GeneratedRoot()})
+        for (const auto& ext : extensions) {
+            fs::path candidate = fs::path(*root) / (path + ext);
+            if (fs::is_regular_file(candidate, ec)) return candidate.string();
+        }
     return std::nullopt;
 }
 

@@ -26,6 +26,13 @@ struct PictureRecipe {
     std::string label;  // drawn centred, UTF-8
     Color labelColor = Color::White();
     int labelSize = 28;
+    // A role's card: an icon (an asset path of a white picture on a clear ground, tinted) in the upper part,
+    // a row of stars for its rarity, a band in a second colour along the bottom that holds the label.
+    std::string icon;
+    Color iconColor = Color::White();
+    int stars = 0;
+    Color starColor = Color::Rgb(0xFFD54A);
+    Color band = Color::Clear();  // see-through: no band, the label stays centred
 };
 
 // How to synthesise a sound or a piece of music that has no file.
@@ -52,6 +59,11 @@ public:
     [[nodiscard]] static const std::string& Root();
     // Finds the assets folder: --assets, then WK_ASSETS, then beside the executable, then the source tree.
     static std::string Locate(const std::string& argv0, const std::string& overrideDir);
+
+    // Generated assets (made at build time, such as the role icons): searched after the root, so a file
+    // under the root wins. Found beside the program ("generated/"), or WK_GENERATED.
+    static void SetGeneratedRoot(const std::string& root);
+    [[nodiscard]] static const std::string& GeneratedRoot();
 
     // Full file name of an asset path with one of the extensions (".png"), or nothing.
     [[nodiscard]] static std::optional<std::string> FindFile(const std::string& path,

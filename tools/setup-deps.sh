@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libcli11-dev
   fonts-wqy-microhei
+  npm librsvg2-bin
 )
 if [ "$mode" = "test" ]; then
   packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
@@ -23,8 +24,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The role pictures' icons: the Game Icons set (CC BY 3.0) from the npm registry, kept in .deps/ (not in
+# the repository); the build makes the few icons the game uses from it (tools/make_icons.js).
+fetch_icons() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/.deps/npm"
+  if [ -f "$dir/node_modules/@iconify-json/game-icons/icons.json" ]; then
+    echo "setup: the icon set is in $dir."
+    return 0
+  fi
+  echo "setup: fetching the icon set @iconify-json/game-icons into $dir"
+  mkdir -p "$dir"
+  npm install --prefix "$dir" --no-save --no-audit --no-fund --loglevel=error @iconify-json/game-icons@1.2.4 ||
+    echo "setup: the icon set could not be fetched; role cards are drawn without icons" >&2
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all needed Debian packages are installed."
+  fetch_icons
   exit 0
 fi
 
@@ -40,4 +57,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fetch_icons
 echo "setup: done."

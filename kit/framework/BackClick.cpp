@@ -26,7 +26,13 @@ void BackClick::OnClose() {
     if (!scheduled) CloseEnd();
 }
 
-void BackClick::CloseEnd() { gameObject().SetActive(false); }
+void BackClick::CloseEnd() {
+    // The reversed opening ends shrunk: the panel keeps its own size for the next opening.
+    std::vector<platform::Animator*> animators;
+    gameObject().GetComponentsInChildren<platform::Animator>(animators);
+    for (platform::Animator* animator : animators) animator->RestorePose();
+    gameObject().SetActive(false);
+}
 
 void BackClickClose::CloseEnd() {
     if (GameObject* parent = gameObject().parentObject()) GameObject::Destroy(parent);

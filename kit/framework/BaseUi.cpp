@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "frame/GameMgr.h"
+#include "kit/framework/Language.h"
 #include "platform/Log.h"
 #include "platform/ScratchStack.h"
 #include "platform/SceneManager.h"
@@ -86,6 +87,7 @@ UiMgr* UiMgr::CreateRoot(platform::Transform* parent) {
     const float aspect = screen.h > 0 ? float(screen.w) / float(screen.h) : 0.5625f;
     canvas->matchWidthOrHeight = aspect > 0.5625f ? 1.0f : 0.0f;
     canvas->Refresh();
+    Language::ApplySetting();  // every scene's texts in the stored language
     return object->AddComponent<UiMgr>();
 }
 

@@ -27,6 +27,13 @@ GameObject* MakeFill(Transform* parent, const std::string& name) {
     return object;
 }
 
+void AnchorToEdge(GameObject& element, float edge, float offset) {
+    auto* rect = element.GetComponent<platform::UiRect>();
+    if (!rect) return;
+    rect->SetAnchor({0.5f, edge});
+    rect->SetAnchoredPosition({0, offset});
+}
+
 platform::Image* MakeImage(Transform* parent, const std::string& name, Vec2 size, Vec2 position,
                            platform::Color color, const std::string& sprite) {
     GameObject* object = MakeRect(parent, name, size, position);

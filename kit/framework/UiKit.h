@@ -35,6 +35,9 @@ platform::GameObject* MakeRect(platform::Transform* parent, const std::string& n
                                platform::Vec2 position = {0, 0});
 // An element that fills its parent.
 platform::GameObject* MakeFill(platform::Transform* parent, const std::string& name);
+// Holds an element at its parent's bottom (edge 0) or top (edge 1) edge, its centre `offset` units from it, so
+// bars keep to the screen's edges on screens taller than the design.
+void AnchorToEdge(platform::GameObject& element, float edge, float offset);
 // A coloured rectangle (or picture when `sprite` is set).
 platform::Image* MakeImage(platform::Transform* parent, const std::string& name, platform::Vec2 size,
                            platform::Vec2 position, platform::Color color, const std::string& sprite = "");

@@ -51,6 +51,7 @@ GameObject* LoadingView::BuildTemplate(platform::Transform* parent) {
     GameObject* root = MakeFill(parent, "Loading");
     auto* face = root->AddComponent<platform::Image>();
     face->color = platform::Color::Rgb(0x141A24);
+    face->raycastTarget = false;  // a picture over the screen: the scene under it keeps its taps, as it always has
     MakeImage(&root->transform(), "Band", {720, 8}, {0, -60}, platform::Color::Rgb(0xD9A441))->raycastTarget = false;
     MakeText(&root->transform(), "Text", "加载中…", {600, 80}, {0, 0}, 40, platform::Color::Rgb(0xFFE08A));
     auto* animator = root->AddComponent<platform::Animator>();
@@ -90,6 +91,8 @@ platform::Coroutine LoadingView::OpenSequence() {
     if (auto cb = std::exchange(callback, {})) cb();
     if (controller) co_await platform::Seconds{controller->GetClipLength(0)};
     _busy = false;
+    // The lift leaves the curtain off the screen: it gives that back, so the next closing comes down over it.
+    if (platform::Animator* a = controller.Get()) a->RestorePose();
     if (_curtain) _curtain->SetActive(false);
 }
 

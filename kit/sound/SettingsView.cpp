@@ -17,6 +17,8 @@
 #include "platform/view/Camera.h"
 #include "platform/view/Screen.h"
 #include "kit/framework/BackClick.h"
+#include "kit/framework/Language.h"
+#include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
 #include "kit/sound/MusicMgr.h"
 
@@ -42,6 +44,10 @@ void SettingsView::OnInit() {
     sound = Part<platform::Slider>(gameObject(), "Sound");
     moveMode = Part<platform::Toggle>(gameObject(), "MoveMode");
     idleMode = Part<platform::Toggle>(gameObject(), "IdleMode");
+    if (auto language = Part<platform::Button>(gameObject(), "Language"))
+        language->onClick.AddListener(Life(), [this] { SwitchLanguage(); });
+    if (auto credits = Part<platform::Button>(gameObject(), "Credits"))
+        credits->onClick.AddListener(Life(), [] { TipView::CreateTagDes("制作", Credits()); });
     data::SettingData* settings = EditableSettings();
     if (!settings) return;
     if (music) {
@@ -84,12 +90,29 @@ void SettingsView::OnInit() {
 }
 
 void SettingsView::ShowSpeed() {
-    const data::SettingData* settings = Settings();
+    const data::SettingData* settings = EditableSettings();
     const int chosen = settings ? data::SettingData::ValidSpeed(settings->battleSpeed) : 1;
     for (size_t i = 0; i < speedButtons.size() && i < std::size(data::SettingData::kSpeeds); ++i)
         if (platform::Button* button = speedButtons[i].Get())
             if (auto* face = button->gameObject().GetComponent<platform::Image>())
                 face->color = data::SettingData::kSpeeds[i] == chosen ? UiPalette::Button() : UiPalette::ButtonAlt();
+}
+
+std::string SettingsView::LanguageLabel() { return Language::Current() == Language::English ? "English" : "中文"; }
+
+std::string SettingsView::Credits() {
+    return "Role, enemy and artifact pictures: Game Icons (game-icons.net) by Lorc, Delapouite and the other "
+           "Game Icons authors, under the Creative Commons Attribution 3.0 licence (CC BY 3.0, "
+           "creativecommons.org/licenses/by/3.0); taken from the npm package @iconify-json/game-icons, "
+           "rasterised, tinted and framed by Wallkeeper.";
+}
+
+void SettingsView::SwitchLanguage() {
+    const std::string next = Language::Current() == Language::English ? Language::Chinese : Language::English;
+    if (data::SettingData* settings = EditableSettings()) settings->language = next;
+    Language::Apply(next);
+    if (auto language = Part<platform::Button>(gameObject(), "Language"))
+        if (platform::Text* label = FirstText(language->gameObject())) label->text = LanguageLabel();
 }
 
 void SettingsView::OnDestroy() {
@@ -155,24 +178,28 @@ platform::Toggle* MakeToggle(platform::Transform* parent, const std::string& nam
 GameObject* SettingsView::BuildTemplate(platform::Transform* parent) {
     GameObject* root = MakeFill(parent, "SettingsView");
     MakeBackdrop(&root->transform());
-    platform::Image* box = MakeImage(&root->transform(), "Box", {600, 640}, {0, 40}, UiPalette::Panel());
+    platform::Image* box = MakeImage(&root->transform(), "Box", {600, 860}, {0, 40}, UiPalette::Panel());
     box->gameObject().AddComponent<ClickNull>();
     AddOpenAnimation(box->gameObject());
     platform::Transform* t = &box->transform();
-    MakeText(t, "Title", "设置", {400, 60}, {0, 260}, 40, UiPalette::Title());
-    MakeText(t, "MusicLabel", "音乐", {120, 50}, {-220, 160}, 30);
-    MakeSlider(t, "Music", {50, 160});
-    MakeText(t, "SoundLabel", "音效", {120, 50}, {-220, 70}, 30);
-    MakeSlider(t, "Sound", {50, 70});
-    MakeToggle(t, "MoveMode", "移动模式", {0, -30});
-    MakeToggle(t, "IdleMode", "挂机模式", {0, -110});
-    MakeText(t, "SpeedLabel", "战斗速度", {160, 44}, {-190, -178}, 30);
+    MakeText(t, "Title", "设置", {400, 60}, {0, 370}, 40, UiPalette::Title());
+    MakeText(t, "MusicLabel", "音乐", {120, 50}, {-220, 270}, 30);
+    MakeSlider(t, "Music", {50, 270});
+    MakeText(t, "SoundLabel", "音效", {120, 50}, {-220, 180}, 30);
+    MakeSlider(t, "Sound", {50, 180});
+    MakeToggle(t, "MoveMode", "移动模式", {0, 80});
+    MakeToggle(t, "IdleMode", "挂机模式", {0, 0});
+    MakeText(t, "SpeedLabel", "战斗速度", {160, 44}, {-190, -80}, 30);
     for (size_t i = 0; i < std::size(data::SettingData::kSpeeds); ++i) {
         const int speed = data::SettingData::kSpeeds[i];
         MakeButton(t, "Speed" + std::to_string(speed), "×" + std::to_string(speed), {80, 44},
-                   {-30 + 96 * static_cast<float>(i), -178}, UiPalette::ButtonAlt());
+                   {-30 + 96 * static_cast<float>(i), -80}, UiPalette::ButtonAlt());
     }
-    MakeButton(t, "Close", "关闭", {220, 70}, {0, -262});
+    // The language switches every text at once; the credits name the art's authors and its licence.
+    MakeText(t, "LanguageLabel", "语言", {120, 50}, {-220, -165}, 30);
+    MakeButton(t, "Language", LanguageLabel(), {300, 70}, {60, -165});
+    MakeButton(t, "Credits", "制作", {300, 70}, {60, -255});
+    MakeButton(t, "Close", "关闭", {220, 80}, {0, -350});
     root->AddComponent<SettingsView>();
     return root;
 }

@@ -4,6 +4,8 @@
 // Moving a slider stores the value in the settings and changes the player's volume at once; the
 // toggles store the move mode and the idle mode. Closing the panel (however it goes) saves the
 // settings under the key "Settings".
+#include <string>
+
 #include "frame/ClassName.h"
 #include "platform/Handle.h"
 #include "kit/framework/UiBasePop.h"
@@ -40,6 +42,13 @@ public:
     [[nodiscard]] static float AdapterSize(int w, int h);
 
     static platform::GameObject* BuildTemplate(platform::Transform* parent);
+
+    // The language button's label: the language shown now.
+    [[nodiscard]] static std::string LanguageLabel();
+    // What the licence of the pictures asks to be shown.
+    [[nodiscard]] static std::string Credits();
+    // The language button: Chinese <-> English, stored in the settings and shown at once.
+    void SwitchLanguage();
 };
 
 }  // namespace game

@@ -138,22 +138,81 @@ TexturePtr PictureCache::DrawRecipe(const PictureRecipe& recipe) {
     }
     FillPolygon(ShapeOutline(recipe.shape, inner), recipe.fill);
 
-    if (!recipe.label.empty() && _text.HasFont()) {
+    const bool banded = recipe.band.a > 0 && !recipe.label.empty();
+    const RectF band{inner.x, inner.y + inner.h * 0.68f, inner.w, inner.h * 0.32f};
+    if (banded) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        const int room = std::max(1, int(inner.w) - 4);
-        // Shrink the label until it fits the card.
+        FillPolygon({{band.x, band.y}, {band.x + band.w, band.y}, {band.x + band.w, band.y + band.h},
+                     {band.x, band.y + band.h}},
+                    recipe.band);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const float starSide = recipe.stars > 0 ? std::min(inner.w / 6.0f, inner.h * 0.13f) : 0;
+    if (!recipe.icon.empty()) {
+        const float top = inner.y + starSide + 2;
+        const float bottom = banded ? band.y - 2 : inner.y + inner.h - 2;
+        DrawIcon(recipe.icon, recipe.iconColor, {inner.x + 4, top, inner.w - 8, bottom - top});
+    }
+    DrawStars(recipe.stars, recipe.starColor, {inner.x, inner.y + 2, inner.w, starSide});
+    if (!recipe.label.empty() && _text.HasFont()) {
+        const RectF area = banded ? band : inner;
+        const int room = std::max(1, int(area.w) - 4);
+        // Shrink the label until it fits its place: on one line in a band, within the card otherwise.
         int size = std::max(recipe.labelSize, 1);
-        while (size > 8 && _text.Measure(recipe.label, size, float(room)).y > inner.h) size = size * 85 / 100;
+        auto fits = [&](int s) {
+            const Vec2 m = _text.Measure(recipe.label, s, banded ? 0.0f : float(room));
+            return m.y <= area.h && (!banded || m.x <= float(room));
+        };
+        while (size > 8 && !fits(size)) size = size * 85 / 100;
         const TextRenderer::Rendered label =
-            _text.Render(recipe.label, size, recipe.labelColor, HAlign::Center, room, Color::Clear());
+            _text.Render(recipe.label, size, recipe.labelColor, HAlign::Center, banded ? 0 : room, Color::Clear());
         if (label.texture) {
             SDL_SetTextureAlphaMod(label.texture, recipe.labelColor.a);
-            const SDL_FRect dst{std::round((float(w) - float(label.w)) / 2), std::round((float(h) - float(label.h)) / 2),
-                                float(label.w), float(label.h)};
+            const SDL_FRect dst{std::round(area.x + (area.w - float(label.w)) / 2),
+                                std::round(area.y + (area.h - float(label.h)) / 2), float(label.w), float(label.h)};
             SDL_RenderCopyF(_renderer, label.texture, nullptr, &dst);
         }
     }
     return texture;
+}
+
+void PictureCache::DrawIcon(const std::string& icon, Color tint, RectF area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    const auto file = Assets::FindFile(icon, Metrics::PictureExtensions());
+    if (!file) return;  // the icons are made at build time; without them the card keeps its name alone
+    TexturePtr picture = LoadFile(*file, false);
+    if (!picture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(picture.get(), nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    const float scale = std::min(area.w / float(w), area.h / float(h));
+    const SDL_FRect dst{area.x + (area.w - float(w) * scale) / 2, area.y + (area.h - float(h) * scale) / 2,
+                        float(w) * scale, float(h) * scale};
+    SDL_SetTextureColorMod(picture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture.get(), tint.a);
+    SDL_RenderCopyF(_renderer, picture.get(), nullptr, &dst);
+}
+
+std::vector<Vec2> PictureCache::StarOutline(Vec2 centre, float radius) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    std::vector<Vec2> p;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? radius : radius * 0.45f;
+        const float a = -pi / 2 + float(i) * pi / 5;
+        p.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return p;
+}
+
+void PictureCache::DrawStars(int count, Color color, RectF row) {
+    if (count <= 0 || row.h <= 0) return;
+    const float side = row.h;
+    const float start = row.x + (row.w - side * float(count)) / 2;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 centre{start + side * (float(i) + 0.5f), row.y + side / 2};
+        FillPolygon(StarOutline(centre, side * 0.55f), Color::Rgb(0x2A1E08));  // a dark rim reads on any frame
+        FillPolygon(StarOutline(centre, side * 0.42f), color);
+    }
 }
 
 TexturePtr PictureCache::LoadFile(const std::string& file, bool gray) {

@@ -4,7 +4,8 @@
 // A picture comes from its file (PNG, JPEG or SVG through SDL_image) when one
 // exists; otherwise from the recipe the game registered for its path; otherwise
 // it is the default grey card. Recipes are drawn by our own code into a
-// render-target texture: a filled shape with a border and a centred label.
+// render-target texture: a filled shape with a border and a centred label, or a role's card (an icon, a row
+// of rarity stars, the name on a band).
 // Grey (desaturated) copies are made on first use. Textures are kept in a
 // bounded cache by path.
 #include <string>
@@ -37,6 +38,8 @@ public:
 
     // The outline of a recipe shape fitted to a rectangle, as a convex polygon (clockwise on screen).
     [[nodiscard]] static std::vector<Vec2> ShapeOutline(PictureRecipe::Shape shape, RectF rect);
+    // A five-pointed star around a centre, its points at `radius` (star-shaped around the centre).
+    [[nodiscard]] static std::vector<Vec2> StarOutline(Vec2 centre, float radius);
     // A colour's grey of the same brightness.
     [[nodiscard]] static Color Gray(Color c);
 
@@ -52,6 +55,8 @@ private:
     TexturePtr LoadFile(const std::string& file, bool gray);
     TexturePtr DrawRecipe(const PictureRecipe& recipe);
     void FillPolygon(const std::vector<Vec2>& points, Color color);
+    void DrawIcon(const std::string& icon, Color tint, RectF area);
+    void DrawStars(int count, Color color, RectF row);
 
     SDL_Renderer* _renderer;
     TextRenderer& _text;

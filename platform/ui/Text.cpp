@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/view/Translation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,13 +30,13 @@ float Text::preferredWidth() {
     const float s = Scale();
     TextStyle style = Style(s);
     style.wrap = false;
-    return _sizeLayout.Measure(Screen::Measurer(), text, style, 0).x / s;
+    return _sizeLayout.Measure(Screen::Measurer(), Translation::Shown(text), style, 0).x / s;
 }
 
 float Text::preferredHeight() {
     const float s = Scale();
     const float width = rectTransform().size().x * s;
-    return _sizeLayout.Measure(Screen::Measurer(), text, Style(s), width).y / s;
+    return _sizeLayout.Measure(Screen::Measurer(), Translation::Shown(text), Style(s), width).y / s;
 }
 
 void Text::Emit(UiDrawContext& context, const UiState& state) {
@@ -45,7 +47,7 @@ void Text::Emit(UiDrawContext& context, const UiState& state) {
     const float alpha = float(st.a) / 255.0f * float(color.a) / 255.0f * std::clamp(state.alpha, 0.0f, 1.0f);
     const Color tint = FadeColor({st.r, st.g, st.b, 255}, alpha);
     if (tint.a == 0) return;
-    _drawLayout.Emit(context.backend, context.list, text, Style(Scale()), quad.rect(), tint);
+    _drawLayout.Emit(context.backend, context.list, Translation::Shown(text), Style(Scale()), quad.rect(), tint);
 }
 
 }  // namespace platform

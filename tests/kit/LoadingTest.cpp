@@ -135,6 +135,21 @@ TEST_F(LoadingTest, ClosingBringsTheCurtainToTheFrontAndTellsWhenItIsDown) {
     EXPECT_TRUE(curtain->controller->IsPlaying("Loading Animation3"));
 }
 
+TEST_F(LoadingTest, AfterALiftTheNextClosingCoversTheScreenAgain) {
+    LoadingView* curtain = LoadingView::GetMe();
+    for (int change = 0; change < 3; ++change) {
+        bool down = false;
+        curtain->OnClose([&] { down = true; });
+        ASSERT_TRUE(RunUntil([&] { return down; }));
+        GameObject* c = curtain->Curtain();
+        ASSERT_NE(c, nullptr);
+        EXPECT_NEAR(c->transform().localPosition.y, 0, 0.5f) << "change " << change;  // over the screen
+        curtain->Show();
+        ASSERT_TRUE(RunUntil([&] { return !curtain->IsBusy(); }));
+        EXPECT_FALSE(c->activeSelf());
+    }
+}
+
 TEST_F(LoadingTest, DialogueShowsFriendsOnTheLeftOthersOnTheRightAndTipsInYellow) {
     AddLine("t_1", "t_2", "friend", "村长", "魔物来了！");
     AddLine("t_2", "end", "player", "领主", "守住城墙。", "准备好后点击下一波");

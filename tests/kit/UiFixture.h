@@ -72,6 +72,15 @@ protected:
     }
     // Runs frames for about `seconds` of engine time.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // Runs frames until `done` holds (true) or a minute of engine time has passed (false).
+    template <class Done>
+    bool RunUntil(Done done) {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
 
     std::filesystem::path dataDir;
     game::GameMgr* mgr = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/view/RichText.h"
+#include "platform/view/Translation.h"
 
 using platform::Color;
 using platform::RichText;
@@ -84,3 +85,29 @@ TEST(RichText, SeveralColoursAreLaidOutLineByLineAndWrapped) {
 }
 
 }  // namespace
+
+// ---- the shown language --------------------------------------------------------------------------------------
+
+struct ShownCase {
+    const char* written;
+    const char* shown;
+};
+
+TEST(Translation, ShowsPhrasesWholeByRunAndByLineAndPassagesInsideLongerTexts) {
+    platform::Translation::SetPhrases({{"商店", "Shop"}, {"暴击", "Critical"}, {"技能", "Skills"}, {"卡组", "Deck "}},
+                                      {{"伤害翻倍。", "double damage."}});
+    const ShownCase cases[] = {
+        {"商店", "Shop"},
+        {"<color=#FFFF00>暴击</color>:伤害翻倍。", "<color=#FFFF00>Critical</color>:double damage."},
+        {"技能\n商店", "Skills\nShop"},
+        {"没有这句", "没有这句"},
+        {"12/25", "12/25"},
+        {"卡组2", "Deck 2"},
+        {"卡组二", "卡组二"},
+        {"", ""},
+    };
+    for (const ShownCase& c : cases) EXPECT_EQ(platform::Translation::Shown(c.written), c.shown) << c.written;
+    platform::Translation::SetPhrases({});
+    EXPECT_FALSE(platform::Translation::Active());
+    EXPECT_EQ(platform::Translation::Shown("商店"), "商店");
+}

@@ -1,5 +1,7 @@
 #include "ui/battle/display/TurnView.h"
 
+#include "platform/view/Translation.h"
+
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -45,7 +47,7 @@ void TurnView::RegisterPictures() {
         banner.fill = fight ? platform::Color::Rgb(0xB03A2E, 235) : platform::Color::Rgb(0x2E6DA4, 235);
         banner.border = platform::Color::Rgb(0xFFE08A);
         banner.borderWidth = 5;
-        banner.label = path.substr(path.rfind('/') + 1);
+        banner.label = platform::Translation::Shown(path.substr(path.rfind('/') + 1));
         banner.labelColor = platform::Color::Rgb(0xFFF6D5);
         banner.labelSize = 60;
         return std::optional<platform::PictureRecipe>(banner);

@@ -1,5 +1,7 @@
 #include "ui/battle/result/MessageBoxFight.h"
 
+#include "data/DataMgr.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -31,7 +33,8 @@ platform::Coroutine MessageBox_fight::BlockNextFrame(Ref<MessageBox_fight> self)
 
 void MessageBox_fight::Init(const std::string& msg, std::function<void()> callback1, std::function<void()> callback2,
                             int isClose) {
-    if (text) text->text = msg;
+    // Bracketed words ("[城墙]") are drawn as the coloured words of the text table, as in every description.
+    if (text) text->text = data::DataMgr::GetTransText(msg);
     _waitClose = false;
     closeWhen = [] {
         const Scene* scene = Scene::GetMe();

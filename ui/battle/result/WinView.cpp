@@ -12,6 +12,7 @@
 #include "frame/GameRandom.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "roles/RoleMgr.h"
@@ -169,6 +170,15 @@ platform::Coroutine WinView::BlockNextFrame(Ref<WinView> self) {
     if (WinView* view = self.Get(); view && !view->_continued) BlockBattle(true);
 }
 
+void WinView::PlaceButtons() {
+    platform::Button* go = button.Get();
+    if (!go) return;
+    const platform::Button* ad = adButton.Get();
+    const bool pair = ad && ad->gameObject().activeSelf();
+    auto* rect = go->GetComponent<platform::UiRect>();
+    if (rect) rect->SetAnchoredPosition({pair ? ButtonSpread : 0.0f, rect->anchoredPosition().y});
+}
+
 void WinView::ShowRow(const Ref<platform::Text>& label, bool show) {
     if (platform::Text* t = label.Get())
         if (GameObject* row = t->gameObject().parentObject()) row->SetActive(show);
@@ -181,6 +191,7 @@ void WinView::Init(int isWin) {
     if (winObj) winObj->SetActive(win);
     if (loseObj) loseObj->SetActive(!win);
     if (adButton) adButton->gameObject().SetActive(win && !(mgr && mgr->isPvp));
+    PlaceButtons();
     if (!gameObject().children().empty()) gameObject().children().front()->SetActive(true);
     if (!profile) return;
     auto level = data::DataMgr::GetSceneLevelData(profile->curSceneLevel);
@@ -288,6 +299,7 @@ void WinView::ShowTiles(int factor) { ShowCardTiles(roleContent.Get(), _roles, f
 
 void WinView::AdCallback() {
     if (adButton) adButton->gameObject().SetActive(false);
+    PlaceButtons();
     data::GameData* profile = data::CurrentProfile();
     if (!profile) return;
     if (_data.gold > 0) {
@@ -333,8 +345,8 @@ GameObject* WinView::BuildTemplate(platform::Transform* parent) {
     MakeText(&diamondRow->transform(), "DiamondText", "", {200, 60}, {120, 0}, 32);
     MakeText(b, "RoleText", "卡牌", {400, 50}, {0, 70}, 32);
     MakeRect(b, "RoleContent", {560, 340}, {0, -130});
-    MakeButton(b, "AdButton", "双倍", {220, 80}, {-130, -380}, UiPalette::ButtonAlt());
-    MakeButton(b, "Button", "继续", {220, 80}, {130, -380});
+    MakeButton(b, "AdButton", "双倍", {220, 80}, {-ButtonSpread, -380}, UiPalette::ButtonAlt());
+    MakeButton(b, "Button", "继续", {220, 80}, {ButtonSpread, -380});
     root->AddComponent<WinView>();
     return root;
 }

@@ -71,6 +71,9 @@ public:
 private:
     static platform::Coroutine BlockNextFrame(platform::Ref<WinView> self);
     void ShowRow(const platform::Ref<platform::Text>& label, bool show);
+    // The continue button beside the advert's, or alone in the middle when the advert's is hidden.
+    void PlaceButtons();
+    static constexpr float ButtonSpread = 130;
     void ShowTiles(int factor);
     void GrantRoles();
     bool _continued = false;

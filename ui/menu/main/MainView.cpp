@@ -209,11 +209,14 @@ void MainView::FreeFocus() {
 GameObject* MainView::BuildTemplate(platform::Transform* parent) {
     GameObject* root = MakeFill(parent, "MainView");
     platform::Transform* r = &root->transform();
-    MakeImage(r, "Background", {720, 1280}, {0, 0}, platform::Color::Rgb(0x243047))->raycastTarget = false;
+    platform::Image* background = MakeImage(r, "Background", {720, 1280}, {0, 0}, platform::Color::Rgb(0x243047));
+    background->raycastTarget = false;
+    background->GetComponent<platform::UiRect>()->Stretch();  // the whole screen, whatever its shape
     MakeFill(r, "Content");
 
     // The purse: gold on the left, diamonds on the right; a tap describes the currency.
     GameObject* top = MakeRect(r, "Top", {720, 90}, {0, 590});
+    AnchorToEdge(*top, 1, -50);  // the purse keeps to the screen's top edge
     struct Purse {
         const char* name;
         const char* icon;
@@ -231,6 +234,7 @@ GameObject* MainView::BuildTemplate(platform::Transform* parent) {
 
     // The tabs along the bottom.
     platform::Image* bar = MakeImage(r, "Tabs", {720, 130}, {0, -575}, platform::Color::Rgb(0x1C2433));
+    AnchorToEdge(bar->gameObject(), 0, 65);  // the tabs keep to the screen's bottom edge
     auto* group = bar->gameObject().AddComponent<platform::ToggleGroup>();
     for (size_t i = 0; i < TabCount; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * kTabWidth;

@@ -3,7 +3,7 @@
 
 #include "kit/framework/OpenPanels.h"
 #include "kit/framework/UiBasePop.h"
-
+#include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "data/run/RunModel.h"
 #include "platform/ui/Image.h"
@@ -326,6 +326,25 @@ TEST_F(DisplayTest, TheCloseControlClosesThePanelAndUnblocksTheBoard) {
     Frames(30);
     EXPECT_FALSE(shower->IsOpen());
     EXPECT_FALSE(bar->IsSelect());
+}
+
+TEST_F(DisplayTest, ThePanelHasTheSameSizeAtTheFirstAndTheTenthOpening) {
+    game::Hero* hero = BlueHero();
+    ASSERT_NE(hero, nullptr);
+    bar->Clear();
+    platform::GameObject* box = game::FindDeep(shower->gameObject(), "Box");
+    ASSERT_NE(box, nullptr);
+    auto* opening = box->GetComponent<platform::Animator>();
+    ASSERT_NE(opening, nullptr);
+    std::vector<float> sizes;
+    for (int i = 0; i < 10; ++i) {
+        game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
+        ASSERT_TRUE(RunUntil([&] { return opening->NormalizedTime() >= 1; }));
+        sizes.push_back(box->transform().localScale.x);
+        shower->Close();
+        ASSERT_TRUE(RunUntil([&] { return !shower->IsOpen(); }));
+    }
+    for (float size : sizes) EXPECT_FLOAT_EQ(size, 1.0f);
 }
 
 }  // namespace
