@@ -55,18 +55,20 @@ if wants bots; then
     python3 - "$work/bots.out" "$code" "$(( SECONDS - start ))" "$work" <<'EOF' || status=1
 import json, re, sys
 out, code, seconds, work = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-text = open(out, encoding="utf-8", errors="replace").read()
-lines = text.splitlines()
+lines = open(out, encoding="utf-8", errors="replace").read().splitlines()
 table = json.loads(lines[-1]) if lines and lines[-1].startswith("{") else None
-crashes = sum(1 for l in lines if re.search(r"crash|signal|AddressSanitizer|runtime error", l, re.I))
-hangs = sum(1 for l in lines if re.search(r"watchdog|timed out|hang", l, re.I)) + (1 if code == 124 else 0)
+# The runs' own lines (and whatever a sanitizer printed) are on the error stream.
+report = lines + open(out[:-4] + ".err", encoding="utf-8", errors="replace").read().splitlines()
+crashes = sum(1 for l in report if re.search(r"crash|signal|AddressSanitizer|runtime error", l, re.I))
+hangs = sum(1 for l in report if re.search(r"\bwatchdog\b|timed out|\bhangs?\b", l, re.I)) + (1 if code == 124 else 0)
 if table is None:
     print(f"soak bots: no result (exit {code}) in {seconds} s; see {work}/bots.out and bots.err")
     sys.exit(1)
 runs = sum(s["runs"] for s in table["stages"])
 errors = sum(s["errors"] for s in table["stages"])
 wins = sum(s["wins"] for s in table["stages"])
-print(f"soak bots: {len(table['stages'])} stages x {len(table['seeds'])} seeds = {runs} runs, {wins} wins, "
+seeds = table["seeds"][-1] - table["seeds"][0] + 1
+print(f"soak bots: {len(table['stages'])} stages x {seeds} seeds = {runs} runs, {wins} wins, "
       f"{errors} errors, {crashes} crashes, {hangs} hangs, in {seconds} s (sanitizer build)")
 sys.exit(0 if errors == 0 and crashes == 0 and hangs == 0 and code == 0 else 1)
 EOF

@@ -4,8 +4,8 @@
 
 #include "data/DataMgr.h"
 #include "data/profile/DamagedSaves.h"
-#include "kit/framework/UiBasePop.h"
 #include "kit/framework/TipView.h"
+#include "kit/framework/UiBasePop.h"
 #include "kit/framework/UiKit.h"
 #include "kit/loading/LoadingView.h"
 #include "kit/sound/MusicMgr.h"
