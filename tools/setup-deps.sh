@@ -9,8 +9,13 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libcli11-dev
   fonts-wqy-microhei
-  npm librsvg2-bin
+  librsvg2-bin
 )
+# npm fetches the icon set; a machine with Node.js from elsewhere (whose own npm conflicts with Debian's
+# package) keeps the npm it has.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 if [ "$mode" = "test" ]; then
   packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 else
