@@ -128,6 +128,21 @@ start_xvfb
 # --frames bounds the run should this script be killed before it can close the game.
 start_game --assets "$assets" --seed "$seed" --data-dir "$out/data" --advert fail --frames 40000
 
+# Starts the wave (the bottom bar's "开始"), waits for its attacks and a hit, keeps the picture SHOT and waits
+# until the pause after it has settled; WHAT names the wave in failures.
+play_wave() {
+    local what="$1" shot="$2" pauses attacks hits
+    pauses=$(count "$pause_state")
+    attacks=$(count '"machine":"Game","state":"CommonAtt"')
+    click "$next_wave"
+    wait_more '"machine":"Game","state":"CommonAtt"' "$attacks" 60 "the $what's attacks"
+    hits=$(count '"k":"hit"')
+    for _ in $(seq 1 30); do [ "$(count '"k":"hit"')" -gt "$hits" ] && break; sleep 0.1; done
+    shoot "$shot"
+    wait_more "$pause_state" "$pauses" 120 "the pause after the $what"
+    wait_settled "$next_wave" 10
+}
+
 # ---- 1. main menu -> the first stage ------------------------------------------------------------------------------
 # The menu opens behind the loading curtain on the adventure tab, at the stage after the one won: walk back.
 wait_more "$(scene_shown Main)" 0 60 "the main menu"
@@ -164,16 +179,8 @@ echo "bought: $bought"
 case "$bought" in *'"coin":10}'*) fail "the card came for free: $bought" ;; esac
 
 # ---- 3. the wave ----------------------------------------------------------------------------------------------------
-pauses=$(count "$pause_state")
-attacks=$(count '"machine":"Game","state":"CommonAtt"')
-click "$next_wave"
-wait_more '"machine":"Game","state":"CommonAtt"' "$attacks" 60 "the wave's attacks"
-hits=$(count '"k":"hit"')
-for _ in $(seq 1 30); do [ "$(count '"k":"hit"')" -gt "$hits" ] && break; sleep 0.1; done
-shoot battle
-wait_more "$pause_state" "$pauses" 120 "the next pause between waves"
+play_wave wave battle
 echo "reached the pause after the wave"
-wait_settled "$next_wave" 10
 shoot pause
 
 # ---- 4. the result panel and back to the menu -----------------------------------------------------------------------
@@ -249,15 +256,7 @@ click "$start_arena"
 wait_more "$(scene_shown Fight)" "$fights" 60 "the arena battle"
 wait_more "$pause_state" "$pauses" 30 "the arena battle's first pause"
 wait_settled "$next_wave" 10
-pauses=$(count "$pause_state")
-attacks=$(count '"machine":"Game","state":"CommonAtt"')
-click "$next_wave"
-wait_more '"machine":"Game","state":"CommonAtt"' "$attacks" 60 "the arena wave's attacks"
-hits=$(count '"k":"hit"')
-for _ in $(seq 1 30); do [ "$(count '"k":"hit"')" -gt "$hits" ] && break; sleep 0.1; done
-shoot arena_battle
-wait_more "$pause_state" "$pauses" 120 "the pause after the arena wave"
-wait_settled "$next_wave" 10
+play_wave "arena wave" arena_battle
 end_battle
 shoot arena_result
 back_to_menu "$start_arena"

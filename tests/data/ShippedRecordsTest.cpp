@@ -3,6 +3,8 @@
 // A changed figure means the reader (or a table file) changed what the game gets.
 #include <gtest/gtest.h>
 
+#include "support/Fingerprint.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -69,16 +71,6 @@ void PutFields(std::ostream& out, const R& record) {
         R::Fields());
 }
 
-// FNV-1a, 64 bits.
-uint64_t Hash(const std::string& text) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
 template <class T>
 std::string TableText() {
     std::ostringstream out;
@@ -117,7 +109,7 @@ TEST(ShippedRecords, EveryTableReadsAsItAlwaysDid) {
         SCOPED_TRACE(std::string(texts[i].first));
         EXPECT_EQ(expected[i].table, texts[i].first);
         EXPECT_EQ(expected[i].bytes, texts[i].second.size());
-        EXPECT_EQ(expected[i].hash, Hash(texts[i].second)) << texts[i].second.substr(0, 400);
+        EXPECT_EQ(expected[i].hash, wktest::Fingerprint(texts[i].second)) << texts[i].second.substr(0, 400);
     }
 
     // What the content check sees of the documents: files, tables and row ids.
@@ -131,7 +123,7 @@ TEST(ShippedRecords, EveryTableReadsAsItAlwaysDid) {
 #include "ShippedDocumentsExpected.inc"
         ;
     EXPECT_EQ(expectedDocuments.bytes, documents.str().size());
-    EXPECT_EQ(expectedDocuments.hash, Hash(documents.str())) << documents.str();
+    EXPECT_EQ(expectedDocuments.hash, wktest::Fingerprint(documents.str())) << documents.str();
 }
 
 }  // namespace

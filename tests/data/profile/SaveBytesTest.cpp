@@ -2,6 +2,8 @@
 // file the game saved, and the bytes of the other records keep the figure they had when last changed.
 #include <gtest/gtest.h>
 
+#include "support/Fingerprint.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,16 +23,6 @@ std::string FixtureBytes(const char* name) {
     const auto path = std::filesystem::path(WK_SOURCE_ASSETS).parent_path() / "tests/data/fixtures/profile" / name;
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// FNV-1a, 64 bits.
-uint64_t Hash(const std::string& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
 }
 
 TEST(SaveBytes, APlayedProfileIsWrittenBackToTheSameBytes) {
@@ -64,7 +56,7 @@ TEST(SaveBytes, RecordsKeepTheirBytes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.bytes.size(), c.size);
-        EXPECT_EQ(Hash(c.bytes), c.hash);
+        EXPECT_EQ(wktest::Fingerprint(c.bytes), c.hash);
     }
 }
 
