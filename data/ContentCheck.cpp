@@ -335,6 +335,11 @@ constexpr RowlessClass RowlessClasses[] = {
     {"范围", "the base of the range artifacts"}, {"先攻基", "the base of the first strikes"},
     {"唯一", "the base of the unique skills"},   {"冒险禁令", "waits for the adventure skill that reads it"},
     {"怒火叠加", "waits for the rage skills that read it"},
+    {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
+    {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
+    {"课程强化", "waits for the school"},    {"专业猎手", "waits for the hunters"},
+    {"猎血强化", "waits for the hunters"},   {"圈养强化", "waits for the hunters"},
+    {"三人行强化", "waits for the hunters"},
 };
 
 // Every skill class of the program that no SkillData row names (and that is no rowless class above).

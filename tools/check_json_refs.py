@@ -311,7 +311,9 @@ def need(ids, value, place, what, rep, allow_empty=True, extra=()):
 
 # Skill classes that need no row (as in the game's own check): built into every role, family bases, and
 # markers that wait for the code that reads them.
-ROWLESS_CLASSES = {'展示', '攻击', '被击', '收益', '升级', '城墙被击', '范围', '先攻基', '唯一', '冒险禁令', '怒火叠加'}
+ROWLESS_CLASSES = {'展示', '攻击', '被击', '收益', '升级', '城墙被击', '范围', '先攻基', '唯一', '冒险禁令', '怒火叠加',
+                   '教化强化', '神圣强化', '吸血强化', '血液强化', '课程强化', '专业猎手', '猎血强化', '圈养强化',
+                   '三人行强化'}
 
 
 def registered_skills(source_dir):

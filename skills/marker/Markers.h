@@ -10,6 +10,17 @@
 //   补位      (fill-in) on a wall: each round start fills its side's free cells with roles tagged "train";
 //   优质矿    (quality ore) on the player's wall: every 宝石 pays with parameter 1 more chance;
 //   怒火叠加  (rage stacking): nothing reads it yet; the class exists so that rows naming it are made.
+// Markers of the factions, read by the believers', vampires', school's and hunters' skills:
+//   教化强化   (enlightenment, enhanced) on a wall: 教化 gives parameter 1 more devotion;
+//   神圣强化   (holiness, enhanced) on a wall: 神圣之力 gives parameter 1 more attack;
+//   吸血强化   (drain, enhanced) on a wall: every 吸血 also steals attack or coin from its prey;
+//   血液强化   (blood, enhanced) on a wall: 血液操纵 takes parameter 1 more attack from each enemy;
+//   课程强化   (course, enhanced) on a wall: 第一课 and 最后一课 teach parameter 1 more;
+//   专业猎手   (professional hunter) on a role: its attack counts parameter 1 times in the hunters' and
+//              vampires' strength comparisons, and 狩猎2 takes two durability per prey;
+//   猎血强化   (blood hunt, enhanced) on a wall: a hunter of 狩猎2 takes over the strength of prey it kills;
+//   圈养强化   (penning, enhanced) on a wall: 圈养 pays parameter 1 more coin per animal;
+//   三人行强化 (walking three, enhanced) on a wall: 三人行 catches its owner up to the best companion.
 #include "skills/framework/BaseSkill.h"
 #include "skills/framework/SkillRegistry.h"
 
@@ -41,6 +52,42 @@ class 优质矿 : public BaseSkill {
 
 class 怒火叠加 : public BaseSkill {
     WK_SKILL(怒火叠加)
+};
+
+class 教化强化 : public BaseSkill {
+    WK_SKILL(教化强化)
+};
+
+class 神圣强化 : public BaseSkill {
+    WK_SKILL(神圣强化)
+};
+
+class 吸血强化 : public BaseSkill {
+    WK_SKILL(吸血强化)
+};
+
+class 血液强化 : public BaseSkill {
+    WK_SKILL(血液强化)
+};
+
+class 课程强化 : public BaseSkill {
+    WK_SKILL(课程强化)
+};
+
+class 专业猎手 : public BaseSkill {
+    WK_SKILL(专业猎手)
+};
+
+class 猎血强化 : public BaseSkill {
+    WK_SKILL(猎血强化)
+};
+
+class 圈养强化 : public BaseSkill {
+    WK_SKILL(圈养强化)
+};
+
+class 三人行强化 : public BaseSkill {
+    WK_SKILL(三人行强化)
 };
 
 }  // namespace game::skill
