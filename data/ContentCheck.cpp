@@ -251,6 +251,10 @@ constexpr ParamRule ParamRules[] = {
     {"挖矿", 3, ParamKind::RoleId},   {"耕作", 2, ParamKind::RoleId},   {"流通", 2, ParamKind::RoleName},
     {"信仰", 2, ParamKind::TagWord},  {"贸易", 2, ParamKind::TagWord},  {"贸易", 3, ParamKind::TagWord},
     {"收税", 2, ParamKind::TagWord},  {"狩猎", 4, ParamKind::TagWord},  {"狩猎", 5, ParamKind::TagWord},
+    // The school.
+    {"第一课", 2, ParamKind::TagWord}, {"最后一课", 2, ParamKind::TagWord}, {"指引2", 2, ParamKind::TagWord},
+    {"奖学金", 3, ParamKind::TagWord}, {"训练", 1, ParamKind::TagWord},   {"训练", 2, ParamKind::TagWord},
+    {"训练", 3, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -263,6 +267,7 @@ constexpr const char* ContentClasses[] = {
     "幸运增加", "概率暴击", "角落暴击", "寻宝",
     "丰收", "伐木", "信仰", "挖矿", "收税", "放牧", "流通", "清理壕沟", "狩猎", "耕作", "贸易",
     "加固", "精品", "教育强化", "冒险强化", "强征", "麻木", "高效开采", "狩猎训练",
+    "第一课", "最后一课", "指引2", "奖学金", "训练", "课程强化",
 };
 
 void CheckClassesHaveRows(Problems& p, const Tables& t) {
@@ -338,7 +343,7 @@ constexpr RowlessClass RowlessClasses[] = {
     {"怒火叠加", "waits for the rage skills that read it"},
     {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
     {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
-    {"课程强化", "waits for the school"},    {"专业猎手", "waits for the hunters"},
+    {"专业猎手", "waits for the hunters"},
     {"猎血强化", "waits for the hunters"},   {"圈养强化", "waits for the hunters"},
     {"三人行强化", "waits for the hunters"},
 };
