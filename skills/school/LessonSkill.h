@@ -27,6 +27,9 @@ public:
     [[nodiscard]] std::vector<platform::Ref<Hero>> PupilsInRange();
     // targets = PupilsInRange(); true when there is one.
     bool KeepPupils();
+    // The roles this skill would teach now, as the role panel tells them: PupilsInRange() unless a class
+    // narrows it. Draws nothing and changes nothing.
+    [[nodiscard]] virtual std::vector<platform::Ref<Hero>> Pupils() { return PupilsInRange(); }
 
     // Teaches `pupil` by `steps`: its usable 升级 takes them off its counter. Whether it had one.
     static bool Teach(Hero& pupil, int steps);

@@ -10,14 +10,19 @@ namespace game::skill {
 
 // ---- 指引2 ---------------------------------------------------------------------------------
 
-bool 指引2::CanDeal() {
-    if (!BaseSkill::CanDeal()) return false;
-    _target = {};
+std::vector<platform::Ref<Hero>> 指引2::Pupils() {
     std::vector<platform::Ref<Hero>> pupils = PupilsInRange();
     std::erase_if(pupils, [](const platform::Ref<Hero>& ref) {
         const Hero* pupil = ref.Get();
         return !RoleLink::Exists(pupil) || pupil->isDead;
     });
+    return pupils;
+}
+
+bool 指引2::CanDeal() {
+    if (!BaseSkill::CanDeal()) return false;
+    _target = {};
+    const std::vector<platform::Ref<Hero>> pupils = Pupils();
     if (pupils.empty()) return false;
     _target = pupils[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(pupils.size())))];
     return true;
@@ -81,8 +86,19 @@ bool 训练::Trainable(const Hero& candidate) const {
            owner->data->int_rare - candidate.data->int_rare >= ParamInt(4);
 }
 
+std::vector<platform::Ref<Hero>> 训练::Pupils() {
+    std::vector<platform::Ref<Hero>> pupils = InRange();
+    std::erase_if(pupils, [this](const platform::Ref<Hero>& ref) {
+        const Hero* candidate = ref.Get();
+        return !candidate || !Trainable(*candidate);
+    });
+    return pupils;
+}
+
 bool 训练::CanDeal() {
-    return BaseSkill::CanDeal() && KeepTargets([this](Hero& candidate) { return Trainable(candidate); });
+    if (!BaseSkill::CanDeal()) return false;
+    targets = Pupils();
+    return !targets.empty();
 }
 
 void 训练::Show() {

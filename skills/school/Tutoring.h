@@ -23,6 +23,9 @@ public:
     // The drawn pupil, if still there, is taught (no name tip: its counter moves).
     void Show() override;
 
+    // The living pupils in range (those a firing draws from).
+    std::vector<platform::Ref<Hero>> Pupils() override;
+
     // The pupil of the last draw.
     platform::Ref<Hero> _target;
 };
@@ -58,6 +61,8 @@ public:
     void Show() override;
     // Whether a role may be trained by this skill's owner.
     [[nodiscard]] bool Trainable(const Hero& candidate) const;
+    // The roles in range that may be trained now.
+    std::vector<platform::Ref<Hero>> Pupils() override;
 };
 
 }  // namespace game::skill
