@@ -79,13 +79,14 @@ namespace detail = lesson_text_detail;
 std::vector<std::string> Lines(const Hero& hero) {
     std::vector<std::string> lines;
     for (skill::LessonSkill* lesson : detail::LessonsOf(hero)) lines.push_back(detail::TeacherLine(*lesson));
+    // A pupil: a role that some teacher's lessons reach now.
     const std::vector<std::string> teachers = detail::TeachersOf(hero);
+    if (teachers.empty()) return lines;
     const skill::SkillController* skills = hero.skill.Get();
     const bool upgrades = skills && skills->Has<skill::升级>() && hero.data && hero.data->map_upgrade;
     const std::string* num = upgrades ? hero.data->map_upgrade->Get("num") : nullptr;
     if (num) lines.push_back("课业：还差" + *num + "回合" + skill::升级::UpgradeText);
-    if (!teachers.empty())
-        lines.push_back("老师：" + detail::Joined(teachers) + (num ? "" : "（不会升级，听课没有收获）"));
+    lines.push_back("老师：" + detail::Joined(teachers) + (num ? "" : "（不会升级，听课没有收获）"));
     return lines;
 }
 
