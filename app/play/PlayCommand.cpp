@@ -48,6 +48,23 @@ bool StagesOf(const std::string& text, std::vector<std::string>& out, std::strin
     return !out.empty() || (error = "no stage given", false);
 }
 
+// Every id a card group of the tables, none twice; the error otherwise.
+bool DeckOf(const std::vector<std::string>& deck, std::string& error) {
+    if (data::DataMgr::cardGroup.empty()) data::JsonDataMgr::LoadResources();
+    std::set<std::string> seen;
+    for (const std::string& id : deck) {
+        if (!data::DataMgr::GetCardGroupData(id)) {
+            error = "--deck: no card group " + id + " (the groups are the ids of ListData)";
+            return false;
+        }
+        if (!seen.insert(id).second) {
+            error = "--deck: the card group " + id + " is given twice";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunPlayCommand(const app::Options& options, std::ostream& out) {
@@ -60,6 +77,11 @@ int RunPlayCommand(const app::Options& options, std::ostream& out) {
         out << "wallkeeper play: " << error << "\n";
         return 1;
     }
+    if (!DeckOf(options.deck, error)) {
+        out << "wallkeeper play: " << error << "\n";
+        return 2;
+    }
+    config.deck = options.deck;
     config.throughMenu = options.all;
     config.arenaBattles = options.arena;
     config.seed = options.seed != 0 ? options.seed : 1;
@@ -92,6 +114,11 @@ int RunBalanceCommand(const app::Options& options, std::ostream& out) {
         out << "wallkeeper balance: --seeds wants A..B (A <= B) or one seed, not " << options.seeds << "\n";
         return 1;
     }
+    if (!DeckOf(options.deck, error)) {
+        out << "wallkeeper balance: " << error << "\n";
+        return 2;
+    }
+    config.deck = options.deck;
     config.bot = options.bot;
     config.waveSeconds = options.waveSeconds;
     config.jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
