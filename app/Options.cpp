@@ -82,6 +82,7 @@ int ParseOptions(int argc, char** argv, Options& out) {
     balance->add_flag("--json", out.json, "Print the table as JSON");
     balance->add_option("--jobs", out.jobs, "Runs at once, each in its own process (0: one per processor)")
         ->check(CLI::Range(0, 256));
+    balance->add_option("--plot", out.plot, "Also draw the table as a chart: an SVG file of win rate and median wave");
     std::string balanceDeck;
     balance->add_option("--deck", balanceDeck, DeckHelp);
     balance->add_option("--wave-limit", out.waveSeconds, "Simulated seconds a wave may take (watchdog)")

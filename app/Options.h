@@ -35,6 +35,7 @@ struct Options {
     float waveSeconds = 600;     // simulated seconds a wave may take before the run fails
     int jobs = 0;                // balance: runs at once (0: one per processor)
     int stopAfter = 0;           // play: stop once this many waves have ended (0: play to the result)
+    std::string plot;            // balance: also draw the table as an SVG chart into this file
     std::vector<std::string> deck;  // play and balance: the run's deck of card groups (empty: the profile's own)
 };
 

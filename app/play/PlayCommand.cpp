@@ -1,6 +1,7 @@
 #include "app/play/PlayCommand.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/play/Balance.h"
+#include "app/play/BalanceChart.h"
 #include "app/play/Runner.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
@@ -125,6 +127,14 @@ int RunBalanceCommand(const app::Options& options, std::ostream& out) {
     // One line per finished run on stderr, so a long report shows it is alive.
     const std::vector<BalanceRow> rows = RunBalance(config, &std::cerr);
     out << (options.json ? BalanceJson(rows, config) + "\n" : BalanceTable(rows, config));
+    if (!options.plot.empty()) {
+        std::ofstream chart(options.plot, std::ios::binary | std::ios::trunc);
+        chart << BalanceSvg({{SeriesLabel(config), rows}});
+        if (!chart.flush()) {
+            out << "wallkeeper balance: cannot write the chart " << options.plot << "\n";
+            return 1;
+        }
+    }
     const bool errors = std::any_of(rows.begin(), rows.end(), [](const BalanceRow& r) { return r.errors > 0; });
     return errors ? 1 : 0;
 }
