@@ -16,7 +16,7 @@ constexpr double Right = 30;
 constexpr double Top = 70;          // room for the title and the legend
 constexpr double PanelHeight = 220;
 constexpr double PanelGap = 80;     // room for the stage ids under the upper panel
-constexpr double Bottom = 60;
+constexpr double Bottom = 70;
 constexpr double StageStep = 70;    // width of one stage
 constexpr int Ticks = 5;
 constexpr const char* Colours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#17becf", "#8c564b"};
@@ -53,7 +53,7 @@ void DrawPanel(std::ostringstream& out, const Panel& panel, const std::vector<Ch
     auto xOf = [&](size_t stage) { return Left + StageStep * (static_cast<double>(stage) + 0.5); };
 
     out << "<g class=\"panel\">\n";
-    out << "<text x=\"" << Num(Left) << "\" y=\"" << Num(panel.y - 10) << "\" font-size=\"14\" font-weight=\"bold\">"
+    out << "<text x=\"" << Num(Left) << "\" y=\"" << Num(panel.y - 24) << "\" font-size=\"14\" font-weight=\"bold\">"
         << Escaped(panel.title) << "</text>\n";
     for (int t = 0; t <= Ticks; ++t) {
         const double v = panel.top * t / Ticks;
@@ -121,11 +121,11 @@ std::string BalanceSvg(const std::vector<ChartSeries>& series) {
     }
     if (stages > 0) {
         DrawPanel(out,
-                  {"Win rate", Top + 20, 100, [](const BalanceRow& r) { return 100 * r.winRate; },
+                  {"Win rate", Top + 30, 100, [](const BalanceRow& r) { return 100 * r.winRate; },
                    [](double v) { return Utils::Fixed(v, 0) + "%"; }},
                   series, width);
         DrawPanel(out,
-                  {"Median wave reached", Top + 20 + PanelHeight + PanelGap, waveTop,
+                  {"Median wave reached", Top + 30 + PanelHeight + PanelGap, waveTop,
                    [](const BalanceRow& r) { return r.medianWave; }, [](double v) { return Utils::Fixed(v, 1); }},
                   series, width);
     }
