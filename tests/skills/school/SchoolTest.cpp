@@ -87,9 +87,10 @@ TEST_F(SchoolTest, ACardThatGaveItsLessonsTeachesNothingWhenPlacedAgain) {
     Hero* mentor = CardAt(School::Mentor, Cell(1), 3);
     const game::data::RoleRecord record = mentor->data;
     MoveEnds();
+    const platform::Ref<Hero> gone(mentor);
     mentor->Delete();
     ASSERT_EQ(Steps(page), "5");
-    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return gone.Get() == nullptr; }));
     // The same card dealt again next wave: its marks are in its record.
     Hero* again = Hero::Create(record, game::Camp::Blue, Cell(1));
     ASSERT_NE(again, nullptr);
