@@ -200,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(School, SchoolScholarship,
                                            ScholarshipCase{"OnlyOneAboveNothing", 0, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SchoolTest, TheScholarshipFundOnTheWallRewardsTheBestPupilAnywhere) {
+    Hero* weak = Card(School::Page, Cell(0));
+    Hero* strong = Card(School::Page, Cell(5));
+    strong->data->attackExtra = 3;
+    auto fund = game::data::DataMgr::GetSkillData("ab_3_63");
+    ASSERT_NE(fund, nullptr);
+    ASSERT_NE(wall->skill->Create(fund), nullptr);
+    ASSERT_TRUE(Fire(wall, ESkillTrigger::Show));
+    ASSERT_TRUE(ShowsDone());
+    EXPECT_EQ(strong->data->attackExtra, 4);
+    EXPECT_EQ(strong->data->coin, 1);
+    EXPECT_EQ(weak->data->attackExtra, 0);
+}
+
 // ---- training ----------------------------------------------------------------------------------------
 
 TEST_F(SchoolTest, TrainingTradesTheFirstFreshmanTagAndItsSkillComes) {
