@@ -26,6 +26,7 @@ public:
     // The living pupils in range (those a firing draws from).
     std::vector<platform::Ref<Hero>> Pupils() override;
 
+private:
     // The pupil of the last draw.
     platform::Ref<Hero> _target;
 };
@@ -44,6 +45,8 @@ public:
     // The best pupil among the roles in range now (null when none), without changing the skill.
     [[nodiscard]] Hero* BestPupil();
 
+private:
+    // The pupil chosen by the last CanDeal, and the gains the last Deal gave it.
     platform::Ref<Hero> _target;
     int _attack = 0;
     int _coin = 0;
