@@ -1,14 +1,12 @@
 // The school on the smallest board, with the shipped 学府 roles: the first and the last lesson (once for a
 // card, readied by the first, more with 课程强化), guidance to one random living pupil, the scholarship for
-// the best pupil, training that trades the first matching tag, and the detail panel's lesson lines.
+// the best pupil, training that trades the first matching tag.
 #include <gtest/gtest.h>
 
-#include "../economy/EconomyFixture.h"
+#include "SchoolFixture.h"
 #include "frame/GameRandom.h"
-#include "roles/RoleMgr.h"
 #include "skills/school/Course.h"
 #include "skills/school/Tutoring.h"
-#include "ui/battle/display/LessonText.h"
 
 using game::Hero;
 using game::TipType;
@@ -16,30 +14,6 @@ using game::skill::ESkillTrigger;
 
 namespace wktest {
 namespace school_test {
-
-namespace School {
-inline constexpr const char* Page = "r_16_1_1";        // 书童: pupil, freshman, upgrade (3 steps), rarity 1
-inline constexpr const char* Tutor = "r_16_2_1";       // 助教: 指引2 1 step to one adjacent pupil
-inline constexpr const char* Drill = "r_16_3_1";       // 教官: 训练 freshman -> drilled, rarity 3
-inline constexpr const char* Mentor = "r_16_4_1";      // 导师: 第一课 2 steps (range 2); level 3: 最后一课 2 steps
-inline constexpr const char* Headmaster = "r_16_5_1";  // 山长: 奖学金 +2 attack +1 coin to the best pupil (range 2)
-inline constexpr const char* FirstLessonId = "sk_school_first_1";
-inline constexpr const char* LastLessonId = "sk_school_last_1";
-}  // namespace School
-
-class SchoolTest : public EconomyTest {
-protected:
-    // A player's role at a card level (slots 2 and 3 open at levels 3 and 5).
-    Hero* CardAt(const std::string& id, game::Vector2Int cell, int level) {
-        auto record = game::data::DataMgr::GetRoleData(id, level);
-        EXPECT_NE(record, nullptr) << id;
-        roster.push_back(record);
-        return Hero::Create(record, game::Camp::Blue, cell);
-    }
-    static std::string Steps(const Hero* h) { return *h->data->map_upgrade->Get("num"); }
-    // The end of a move phase for every role.
-    void MoveEnds() { mgr->BarrierStart(); }
-};
 
 // ---- first and last lesson -----------------------------------------------------------------------------
 
@@ -246,20 +220,6 @@ TEST_F(SchoolTest, TrainingNeedsTheRarityGap) {
     ASSERT_NE(strict, nullptr);
     EXPECT_FALSE(strict->CanDeal()) << "a gap of 2 is less than 3";
     EXPECT_EQ(drill->skill->Has<game::skill::训练>()->Pupils().size(), 1u) << "the shipped gap is 1";
-}
-
-// ---- the detail panel ----------------------------------------------------------------------------------
-
-TEST_F(SchoolTest, ThePanelSaysWhoTeachesWhomAndWhetherTheFirstLessonWasGiven) {
-    Hero* page = Card(School::Page, Cell(0));
-    Hero* mentor = Card(School::Mentor, Cell(1));
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(game::LessonText::Lines(*mentor), Lines{"第一课：第一次登场后讲一次，学生：书童"});
-    EXPECT_EQ(game::LessonText::Lines(*page), (Lines{"课业：还差3回合升级", "老师：导师（第一课）"}));
-    MoveEnds();
-    EXPECT_EQ(game::LessonText::Lines(*mentor), Lines{"第一课：已讲过（每张卡牌只讲一次），学生：书童"});
-    EXPECT_EQ(game::LessonText::Lines(*page).front(), "课业：还差1回合升级");
-    EXPECT_TRUE(game::LessonText::Lines(*Card(Shipped::Spearman, Cell(5))).empty());
 }
 
 }  // namespace school_test
