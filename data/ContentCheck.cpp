@@ -251,6 +251,10 @@ constexpr ParamRule ParamRules[] = {
     {"挖矿", 3, ParamKind::RoleId},   {"耕作", 2, ParamKind::RoleId},   {"流通", 2, ParamKind::RoleName},
     {"信仰", 2, ParamKind::TagWord},  {"贸易", 2, ParamKind::TagWord},  {"贸易", 3, ParamKind::TagWord},
     {"收税", 2, ParamKind::TagWord},  {"狩猎", 4, ParamKind::TagWord},  {"狩猎", 5, ParamKind::TagWord},
+    // The hunters.
+    {"狩猎2", 4, ParamKind::TagWord}, {"围猎", 1, ParamKind::TagWord},  {"围猎", 2, ParamKind::TagWord},
+    {"围猎", 3, ParamKind::TagWord},  {"圈养", 1, ParamKind::TagWord},  {"圈养", 2, ParamKind::TagWord},
+    {"治疗", 2, ParamKind::TagWord},  {"三人行", 2, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -338,9 +342,7 @@ constexpr RowlessClass RowlessClasses[] = {
     {"怒火叠加", "waits for the rage skills that read it"},
     {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
     {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
-    {"课程强化", "waits for the school"},    {"专业猎手", "waits for the hunters"},
-    {"猎血强化", "waits for the hunters"},   {"圈养强化", "waits for the hunters"},
-    {"三人行强化", "waits for the hunters"},
+    {"课程强化", "waits for the school"},
 };
 
 // The skill classes of the program, and those a player meets: a class is met when a row a player can
