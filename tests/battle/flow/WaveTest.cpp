@@ -186,5 +186,20 @@ TEST_F(FlowTest, TheNeutralDeerRoamsTheWholeBoardAndThePenStaysPut) {
     EXPECT_GT(outside, 0) << "the deer went to neutral land at least once";
 }
 
+// A blow may decide a role's death while its display is lost (the projectile that carried it lost its
+// target): the battle's end shows that death, so the next dealing never walks a dead role and never waits.
+TEST_F(FlowTest, ADeathWhoseDisplayWasLostIsShownAtTheBattlesEnd) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    PressNext();
+    ASSERT_TRUE(RunUntil([&] { return GameState() == "BattleStart"; }));
+    ASSERT_FALSE(mgr->blues.empty());
+    const platform::Ref<game::Hero> fallen = mgr->blues.front();
+    fallen->isDead = true;  // decided, never shown
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); })) << Path();
+    EXPECT_TRUE(!fallen || fallen->IsDestroying() || !std::count(mgr->blues.begin(), mgr->blues.end(), fallen))
+        << "the fallen role left the board";
+    ASSERT_TRUE(PlayWave()) << Path();
+}
+
 }  // namespace
 }  // namespace wktest
