@@ -255,6 +255,10 @@ constexpr ParamRule ParamRules[] = {
     {"第一课", 2, ParamKind::TagWord}, {"最后一课", 2, ParamKind::TagWord}, {"指引2", 2, ParamKind::TagWord},
     {"奖学金", 3, ParamKind::TagWord}, {"训练", 1, ParamKind::TagWord},   {"训练", 2, ParamKind::TagWord},
     {"训练", 3, ParamKind::TagWord},
+    // The hunters.
+    {"狩猎2", 4, ParamKind::TagWord}, {"围猎", 1, ParamKind::TagWord},  {"围猎", 2, ParamKind::TagWord},
+    {"围猎", 3, ParamKind::TagWord},  {"圈养", 1, ParamKind::TagWord},  {"圈养", 2, ParamKind::TagWord},
+    {"治疗", 2, ParamKind::TagWord},  {"三人行", 2, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -343,9 +347,6 @@ constexpr RowlessClass RowlessClasses[] = {
     {"怒火叠加", "waits for the rage skills that read it"},
     {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
     {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
-    {"专业猎手", "waits for the hunters"},
-    {"猎血强化", "waits for the hunters"},   {"圈养强化", "waits for the hunters"},
-    {"三人行强化", "waits for the hunters"},
 };
 
 // The skill classes of the program, and those a player meets: a class is met when a row a player can

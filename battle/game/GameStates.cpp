@@ -18,6 +18,8 @@
 #include "platform/Log.h"
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
+#include "roles/RoleStateContracts.h"
+#include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
@@ -466,7 +468,29 @@ void RoundEnd::StateEnd() {
     EndAndAdvance();
 }
 
-void BattleEnd::Begin(float t) { Extend(Pass(Camp::Blue, ESkillTrigger::BattleEnd, t), t); }
+namespace battle_end_detail {
+
+// Roles whose death was decided by a blow but never shown (the blow's display went with a projectile whose
+// target had left) die now, so that the next dealing never walks a dead role.
+void ShowUnshownDeaths() {
+    RoleMgr* mgr = RoleMgr::GetMe();
+    if (!mgr) return;
+    const HeroList heroes = mgr->roles;  // a copy: a death may change the list
+    for (const auto& ref : heroes) {
+        Hero* hero = ref.Get();
+        if (!hero || hero->IsDestroying() || !hero->isDead) continue;
+        const RoleStateController* machine = hero->controller.Get();
+        if (machine && dynamic_cast<const IDeathState*>(machine->curState.Get())) continue;
+        hero->OnDead(false);
+    }
+}
+
+}  // namespace battle_end_detail
+
+void BattleEnd::Begin(float t) {
+    battle_end_detail::ShowUnshownDeaths();
+    Extend(Pass(Camp::Blue, ESkillTrigger::BattleEnd, t), t);
+}
 
 void BattleEnd::StateEnd() {
     if (!AllRolesIdle() || !AllSkillsDone()) return;

@@ -1,4 +1,5 @@
 // A stage's first waves played with the shipped content, from the pause to the next pause.
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -6,6 +7,7 @@
 #include "board/EnemyMap.h"
 #include "battle/flow/FlowFixture.h"
 #include "data/profile/GameData.h"
+#include "data/run/RunModel.h"
 #include "platform/ui/Text.h"
 
 namespace wktest {
@@ -145,6 +147,58 @@ TEST_F(FlowTest, TheWaveStripListsTheLaterWavesAndShowsTheNearestFive) {
 TEST_F(FlowTest, RangesAboveEightUseEight) {
     EXPECT_EQ(&game::Scene::GetDirections(12), &game::Scene::GetDirections(8));
     EXPECT_FALSE(game::Scene::GetDirections(8).empty());
+}
+
+// The hunting ground's wild deer is neutral: every dealing sends it to a random cell of the whole board,
+// and it belongs to the player (its card in the deck) exactly while it stands inside the player's area.
+// The pen is an environment: it keeps its cell and its card wave after wave.
+TEST_F(FlowTest, TheNeutralDeerRoamsTheWholeBoardAndThePenStaysPut) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    const game::data::RoleRecord deer = game::data::DataMgr::AddCard("r_17_2_1");
+    const game::data::RoleRecord pen = game::data::DataMgr::AddCard("r_17_3_1");
+    ASSERT_TRUE(deer && pen);
+    auto carrier = [&](const std::vector<std::string>& ids) -> game::Hero* {
+        for (const auto& h : mgr->roles)
+            if (h && !h->isDead && std::find(ids.begin(), ids.end(), h->data->id) != ids.end()) return h.Get();
+        return nullptr;
+    };
+    auto holds = [](const std::vector<game::data::RoleRecord>& list, const game::data::RoleRecord& r) {
+        return std::find(list.begin(), list.end(), r) != list.end();
+    };
+    game::Hero* penHero = carrier({"r_17_3_1"});
+    ASSERT_NE(penHero, nullptr);
+    const Vector2Int penCell = penHero->cell;
+    int outside = 0;
+    for (int wave = 0; wave < 4; ++wave) {
+        ASSERT_TRUE(PlayWave()) << Path();
+        ASSERT_EQ(carrier({"r_17_3_1"}), penHero) << "wave " << wave;
+        EXPECT_EQ(penHero->cell, penCell);
+        EXPECT_EQ(penHero->camp, Camp::Blue);
+        EXPECT_TRUE(holds(scene->roles, pen));
+        game::Hero* wild = carrier({"r_17_2_1", "r_17_2_2"});
+        ASSERT_NE(wild, nullptr) << "wave " << wave;
+        const bool inside = game::BoardShapes::Contains(game::data::RunModel::CurrentLevel(Camp::Blue), wild->cell);
+        EXPECT_EQ(wild->camp, inside ? Camp::Blue : Camp::Neutral) << "wave " << wave;
+        EXPECT_EQ(holds(scene->roles, wild->data), inside);
+        EXPECT_EQ(holds(scene->outRoles, wild->data), !inside);
+        if (!inside) ++outside;
+    }
+    EXPECT_GT(outside, 0) << "the deer went to neutral land at least once";
+}
+
+// A blow may decide a role's death while its display is lost (the projectile that carried it lost its
+// target): the battle's end shows that death, so the next dealing never walks a dead role and never waits.
+TEST_F(FlowTest, ADeathWhoseDisplayWasLostIsShownAtTheBattlesEnd) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    PressNext();
+    ASSERT_TRUE(RunUntil([&] { return GameState() == "BattleStart"; }));
+    ASSERT_FALSE(mgr->blues.empty());
+    const platform::Ref<game::Hero> fallen = mgr->blues.front();
+    fallen->isDead = true;  // decided, never shown
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); })) << Path();
+    EXPECT_TRUE(!fallen || fallen->IsDestroying() || !std::count(mgr->blues.begin(), mgr->blues.end(), fallen))
+        << "the fallen role left the board";
+    ASSERT_TRUE(PlayWave()) << Path();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "kit/framework/TipView.h"
 #include "kit/framework/UiKit.h"
 #include "ui/battle/display/DurabilityLine.h"
+#include "ui/battle/display/HuntLine.h"
 
 namespace game {
 
@@ -254,7 +255,7 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
             }
     // 3. Tags, 4. skills.
     ShowTags(*data);
-    SetLabel(skillText, SkillText(*data) + StateText(hero), Color::White());
+    SetLabel(skillText, SkillText(*data) + HuntLine::Of(hero && hero->data ? *hero->data : *data, hero) + StateText(hero), Color::White());
     // 5. Rarity background, picture, name.
     if (platform::Image* back = rareImage.Get())
         if (const Scene* scene = Scene::GetMe(); scene && data->int_rare >= 1 &&

@@ -14,6 +14,7 @@
 #include "ui/battle/ShopView.h"
 #include "ui/battle/cards/CardItem.h"
 #include "ui/battle/display/DisplayFixture.h"
+#include "ui/battle/display/HuntLine.h"
 #include "ui/battle/display/RoleSkillState.h"
 #include "kit/framework/BaseUi.h"
 #include "kit/framework/TagDes.h"
@@ -345,6 +346,28 @@ TEST_F(DisplayTest, ThePanelHasTheSameSizeAtTheFirstAndTheTenthOpening) {
         ASSERT_TRUE(RunUntil([&] { return !shower->IsOpen(); }));
     }
     for (float size : sizes) EXPECT_FLOAT_EQ(size, 1.0f);
+}
+
+TEST_F(DisplayTest, AHuntersSkillsSayWhichRolesTheyReachAndHowFarBelow) {
+    // 猎神: 狩猎 of prey at least 2 attack below; from card level 3 its 专业猎手 counts the attack 1.5 times.
+    for (int level : {1, 3}) {
+        const game::data::RoleRecord god = game::data::DataMgr::GetRoleData("r_17_5_1", level);
+        ASSERT_TRUE(god);
+        const float factor = level >= 3 ? 1.5f : 1.0f;
+        const int most = static_cast<int>(static_cast<float>(god->GetAttackNoBuff()) * factor) - 2;
+        const std::string line = game::HuntLine::Of(*god, nullptr);
+        EXPECT_NE(line.find("猎物标签、" + game::data::DataMgr::GetTransText("[攻击]") + "（不计临时加成）不高于" +
+                            std::to_string(most)),
+                  std::string::npos)
+            << line;
+        shower->Init(god, nullptr);
+        EXPECT_NE(shower->skillText->text.find(line), std::string::npos);
+    }
+    // 兽栏 (rarity 3) pens beasts tagged livestock of rarity 2 at most; a plain soldier hunts nothing.
+    const std::string pen = game::HuntLine::Of(*game::data::DataMgr::GetRoleData("r_17_3_1", 1), nullptr);
+    EXPECT_NE(pen.find("带野兽和家畜标签、" + game::data::DataMgr::GetTransText("[稀有度]") + "不高于2"), std::string::npos)
+        << pen;
+    EXPECT_EQ(game::HuntLine::Of(*game::data::DataMgr::GetRoleData("r_1_2_1", 1), nullptr), "");
 }
 
 }  // namespace
