@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/TagWords.h"
 #include "platform/Handle.h"
 #include "skills/economy/AreaSkill.h"
 
@@ -22,8 +23,8 @@ class 信徒标签;
 class FaithSkill : public AreaSkill {
 public:
     // The tag key of a believer rank, and the tag id of the first rank.
-    static constexpr const char* BelieverKey = "信徒标签";
-    static constexpr const char* FirstRank = "eclectic believer";
+    static constexpr const char* BelieverKey = data::TagWords::BelieverKind;
+    static constexpr const char* FirstRank = data::TagWords::FirstBeliever;
 
     // The roles in range followed by the owner (once, even when the range holds its own cell).
     [[nodiscard]] std::vector<platform::Ref<Hero>> BelieversInRange();

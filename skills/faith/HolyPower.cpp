@@ -1,5 +1,7 @@
 #include "skills/faith/HolyPower.h"
 
+#include <algorithm>
+
 #include "data/records/RoleData.h"
 #include "frame/GameRandom.h"
 #include "roles/Hero.h"
@@ -23,13 +25,14 @@ void 神圣之力::Show() {
     ForTargets([&](Hero& payer) {
         if (!payer.data) return;
         const int held = Belief(payer);
-        // The others hold left - held: when that cannot pay what is owed, this one pays the difference at least.
-        const int least = left - held - owed < 0 ? held + owed - left : 0;
+        // The payers after this one hold left - held: when that cannot pay what is owed, this one pays the
+        // difference at least.
+        const int least = left - held - owed < 0 ? std::min(held + owed - left, held) : 0;
         const int paid = GameRandom::Range(least, held + 1);
         payer.data->belief -= paid;
         LabelBelief(payer);
         owed -= paid;
-        left -= paid;
+        left -= held;
     });
     intValue = ParamInt(1);
     if (const 神圣强化* more = OnSideWall<神圣强化>()) intValue += more->ParamInt(1);
