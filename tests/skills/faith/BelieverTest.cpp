@@ -133,6 +133,20 @@ TEST_F(Believers, PietySetsDevotionOnceAndOnlyOnARoleWithout) {
     }
 }
 
+TEST_F(Believers, ARecordThatCarriesARankIsThatBelieverWhenPlacedAgain) {
+    auto record = Record("b", 5, {{"1", "church"}, {"信徒标签", "devout"}});
+    record->faith = 4;
+    record->belief = 3;
+    Hero* b = Hero::Create(record, Camp::Blue, {2, 2});
+    ASSERT_NE(BelieverOf(b), nullptr);
+    EXPECT_EQ(BelieverOf(b)->tagType, "devout");
+    EXPECT_EQ(BelieverOf(b)->data->id, "sk_rank_devout");
+    EXPECT_EQ(b->coinText->text, "3");
+    Give(b, "虔诚", {"", "1"});  // devotion already there: nothing changes
+    EXPECT_EQ(Faith(b), 4);
+    EXPECT_EQ(RankOf(b), "devout");
+}
+
 TEST_F(Believers, TheCoinLabelShowsStoredBeliefOverTheSun) {
     Hero* b = Believer("b", {2, 2}, 0, 0);
     platform::WorldText* label = b->coinText.Get();
