@@ -259,6 +259,9 @@ constexpr ParamRule ParamRules[] = {
     {"狩猎2", 4, ParamKind::TagWord}, {"围猎", 1, ParamKind::TagWord},  {"围猎", 2, ParamKind::TagWord},
     {"围猎", 3, ParamKind::TagWord},  {"圈养", 1, ParamKind::TagWord},  {"圈养", 2, ParamKind::TagWord},
     {"治疗", 2, ParamKind::TagWord},  {"三人行", 2, ParamKind::TagWord},
+    // The believers.
+    {"教化", 2, ParamKind::TagWord},  {"神圣之力", 2, ParamKind::TagWord}, {"神罚", 2, ParamKind::TagWord},
+    {"信徒标签", 3, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -332,6 +335,45 @@ void CheckSkills(Problems& p, const Tables& t) {
                 Ref(p, row, "skill_num[1]", *skillId, t.skillIds, "SkillData");
 }
 
+// The believer ranks: a rank's tag row names a 信徒标签 row in skill_num[1]; a rank row with a devotion
+// threshold (parameter 2) climbs to the rank of parameter 3, which must ask for more devotion or be the
+// last (no parameter 2), or the climb would never end. The first rank is fixed by the game.
+void CheckBelieverChain(Problems& p, const Tables& t) {
+    constexpr const char* kind = TagWords::BelieverKind;
+    std::unordered_map<std::string, const SkillData*> skills;
+    std::unordered_map<std::string, const TagData*> tags;
+    for (const auto& row : t.skills) skills.emplace(row.record->id, row.record.get());
+    for (const auto& row : t.tags) tags.emplace(row.record->id, row.record.get());
+    // The rank row of a believer tag, or null.
+    auto rankRow = [&](const std::string& tagId) -> const SkillData* {
+        const auto tag = tags.find(tagId);
+        if (tag == tags.end() || tag->second->string_type != kind || !tag->second->skill_num) return nullptr;
+        const std::string* skillId = tag->second->skill_num->Get(1);
+        const auto skill = skillId ? skills.find(*skillId) : skills.end();
+        return skill != skills.end() && skill->second->string_type == kind ? skill->second : nullptr;
+    };
+    auto threshold = [](const SkillData& s) { return TableText::IntAt(s.map_num, 2); };
+    for (const auto& row : t.tags)
+        if (row.record->string_type == kind && !rankRow(row.record->id))
+            p.At(row, "a believer tag needs skill_num[1] naming a SkillData row of class \"信徒标签\"");
+    bool converts = false;
+    for (const auto& row : t.skills) {
+        const SkillData& s = *row.record;
+        converts = converts || s.string_type == "教化" || s.string_type == "虔诚";
+        if (s.string_type != kind || !threshold(s)) continue;
+        const std::string next = s.map_num->Get(3) ? *s.map_num->Get(3) : std::string();
+        const SkillData* nextRank = rankRow(next);
+        if (!nextRank)
+            p.At(row, "map_num[3] " + Quote(next) + " names no believer tag (the rank reached at devotion " +
+                          std::to_string(*threshold(s)) + ")");
+        else if (threshold(*nextRank) && *threshold(*nextRank) <= *threshold(s))
+            p.At(row, "the next rank " + Quote(next) + " asks for devotion " + std::to_string(*threshold(*nextRank)) +
+                          ", not more than " + std::to_string(*threshold(s)) + ": the climb would never end");
+    }
+    if (converts && !rankRow(TagWords::FirstBeliever))
+        p.Add(std::string("TagData: no believer tag ") + Quote(TagWords::FirstBeliever) + " (the rank 教化 and 虔诚 give first)");
+}
+
 // Skill classes that need no row: the game makes them on every role and wall, they are bases that
 // only their kinds are made of, or they wait for the code that will read them.
 struct RowlessClass {
@@ -345,7 +387,7 @@ constexpr RowlessClass RowlessClasses[] = {
     {"范围", "the base of the range artifacts"}, {"先攻基", "the base of the first strikes"},
     {"唯一", "the base of the unique skills"},   {"冒险禁令", "waits for the adventure skill that reads it"},
     {"怒火叠加", "waits for the rage skills that read it"},
-    {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
+    {"代言人实现", "made by 代言人 on its wall"},
     {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
 };
 
@@ -546,6 +588,7 @@ std::vector<std::string> FindContentProblems() {
     const Tables tables;
     CheckRoles(problems, tables);
     CheckSkills(problems, tables);
+    CheckBelieverChain(problems, tables);
     CheckUnusedSkillClasses(problems, tables);
     CheckCards(problems, tables);
     CheckStages(problems, tables);

@@ -328,6 +328,14 @@ void Hero::SetOrder(float y) {
     if (platform::SpriteRenderer* icon = targetIcon.Get()) icon->sortingOrder = order + 1;
     for (platform::WorldText* text : {targetText.Get(), coinText.Get(), timeText.Get()})
         if (text) text->sortingOrder = order + 2;
+    // A small text's backgrounds (the wool, the believer's sun) lie between the picture and the text.
+    for (platform::WorldText* text : {coinText.Get(), timeText.Get()}) {
+        platform::Transform* holder = text ? text->transform().parent() : nullptr;
+        if (!holder) continue;
+        std::vector<platform::SpriteRenderer*> backs;
+        holder->gameObject().GetComponentsInChildren(backs, true);
+        for (auto* r : backs) r->sortingOrder = order + 1;
+    }
     if (platform::GameObject* node = _tagNode.Get()) {
         std::vector<platform::SpriteRenderer*> icons;
         node->GetComponentsInChildren(icons, true);

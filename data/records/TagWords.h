@@ -25,6 +25,8 @@ struct TagWords {
     static constexpr const char* BloodSlave = "blood slave";
     // The kind (TagData string_type) of a believer tag: a role keeps one believer skill, re-dressed by a new one.
     static constexpr const char* BelieverKind = "信徒标签";
+    // The first believer rank: the tag id that 教化 and 虔诚 give.
+    static constexpr const char* FirstBeliever = "eclectic believer";
 };
 
 }  // namespace game::data

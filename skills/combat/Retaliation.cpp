@@ -11,9 +11,24 @@ namespace game::skill {
 
 // ---- answers to every attacker -------------------------------------------------------------------
 
-void AnswerEachAttacker::AttackStart() {
+void AnswerEachAttacker::StrikePending() {
+    Hero* owner = role.Get();
+    for (const auto& ref : targets) {
+        Hero* attacker = ref.Get();
+        const auto shot = _bullets.find(attacker);
+        if (!RoleLink::Exists(attacker) || shot == _bullets.end() || !shot->second) continue;
+        // From the owner while it stands; a leaving owner's answer falls where the attacker is.
+        CombatKit::StrikeAtOnce(RoleLink::Exists(owner) ? *owner : *attacker, *attacker, *shot->second);
+    }
     _bullets.clear();
     targets.clear();
+}
+
+void AnswerEachAttacker::AttackStart() { StrikePending(); }
+
+void AnswerEachAttacker::OnDestroy() {
+    StrikePending();
+    BaseSkill::OnDestroy();
 }
 
 bool AnswerEachAttacker::DealDamage(int&, Hero* hero) {
@@ -40,19 +55,6 @@ void AnswerEachAttacker::Show() {
     _bullets.clear();
 }
 
-void AnswerEachAttacker::Delete() {
-    if (Hero* owner = role.Get(); RoleLink::Exists(owner))
-        for (const auto& ref : targets) {
-            Hero* attacker = ref.Get();
-            const auto shot = _bullets.find(attacker);
-            if (RoleLink::Exists(attacker) && shot != _bullets.end() && shot->second)
-                CombatKit::StrikeAtOnce(*owner, *attacker, *shot->second);
-        }
-    targets.clear();
-    _bullets.clear();
-    BaseSkill::Delete();
-}
-
 // ---- 反伤 -------------------------------------------------------------------------------------
 
 void 反伤::Init() {
@@ -66,7 +68,7 @@ void 反伤::Init() {
 void 反伤::Delete() {
     if (auto* wall = dynamic_cast<Wall*>(CombatKit::WallOf(role.Get())); wall && _wallRaised) wall->SubAttackMax(intValue);
     _wallRaised = false;
-    AnswerEachAttacker::Delete();
+    BaseSkill::Delete();
 }
 
 BulletRecord 反伤::Answer(Hero& owner, Hero& attacker) {
@@ -80,17 +82,27 @@ BulletRecord 无限反击::Answer(Hero& owner, Hero& attacker) { return CombatKi
 
 // ---- 反击 -------------------------------------------------------------------------------------
 
-void 反击::AttackStart() {
+void 反击::StrikePending(Hero& from) {
+    if (Hero* earlier = _target.Get(); RoleLink::Exists(earlier) && _bullet) CombatKit::StrikeAtOnce(from, *earlier, *_bullet);
     _target = {};
     _bullet = nullptr;
+}
+
+void 反击::AttackStart() {
+    if (Hero* owner = role.Get()) StrikePending(*owner);
+    _target = {};
+    _bullet = nullptr;
+}
+
+void 反击::OnDestroy() {
+    if (Hero* attacker = _target.Get()) StrikePending(*attacker);
+    BaseSkill::OnDestroy();
 }
 
 bool 反击::DealDamage(int&, Hero* hero) {
     Hero* owner = role.Get();
     if (!owner || !CombatKit::Alive(hero)) return false;
-    // An answer not shown yet is struck at once: its blow was taken and may have felled its role, which
-    // falls only when the blow is shown.
-    if (Hero* earlier = _target.Get(); RoleLink::Exists(earlier) && _bullet) CombatKit::StrikeAtOnce(*owner, *earlier, *_bullet);
+    StrikePending(*owner);
     _target = RoleLink::RefOf(hero);
     _bullet = CombatKit::ExtraHit(*owner, *hero);
     return true;

@@ -19,15 +19,14 @@ namespace game::skill {
 // Answers every attacker once between two displays.
 class AnswerEachAttacker : public BaseSkill {
 public:
-    // Forgets the answers of the last round.
+    // Strikes at once the answers of the last round that were never shown, then forgets them.
     void AttackStart() override;
     // Answers `hero` unless it is gone, dead or answered already; the incoming damage is left as it is.
     bool DealDamage(int& damage, Hero* hero) override;
     // The name over the owner, then each answer flies to its attacker.
     void Show() override;
-    // Answers not shown yet are struck at once: their blows were taken and may have felled their attackers,
-    // which fall only when the blow lands.
-    void Delete() override;
+    // Answers still unshown when the owner goes (the attackers' shots found it gone) are struck at once.
+    void OnDestroy() override;
 
     // The answers prepared since the last display, by attacker.
     std::map<const Hero*, BulletRecord> _bullets;
@@ -35,6 +34,11 @@ public:
 protected:
     // The answer to `attacker`, taken at once.
     virtual BulletRecord Answer(Hero& owner, Hero& attacker) = 0;
+
+private:
+    // An answer's blow was taken when it was prepared and may have felled its attacker, which falls only
+    // when the blow is shown: answers that will not fly are shown on their attackers at once.
+    void StrikePending();
 };
 
 class 反伤 : public AnswerEachAttacker {
@@ -69,9 +73,16 @@ public:
     bool DealDamage(int& damage, Hero* hero) override;
     // The name over the owner and the last answer flies.
     void Show() override;
+    // An answer still unshown when the owner goes (the attacker's shot found it gone) is struck at once.
+    void OnDestroy() override;
 
     platform::Ref<Hero> _target;
     BulletRecord _bullet;
+
+private:
+    // Strikes an answer not shown yet at once on its attacker: its blow was taken and may have felled the
+    // attacker, which falls only when the blow is shown.
+    void StrikePending(Hero& from);
 };
 
 }  // namespace game::skill

@@ -97,6 +97,34 @@ TEST(ContentCheck, AClassCountsOnlyWhenAPlayerCanMeetItsRow) {
     EXPECT_TRUE(HasLine(problems, "no row a player meets uses the skill class \"附加技能2\"")) << all;
 }
 
+TEST(ContentCheck, BelieverRanksMustRaiseTheDevotionTheyAskFor) {
+    TableDir dir;
+    dir.Write("Skills", R"({"SkillData": [
+        {"id": "rank1", "string_type": "信徒标签", "map_num": {"1": "1", "2": "3", "3": "second"}},
+        {"id": "rank2", "string_type": "信徒标签", "map_num": {"1": "2", "2": "3", "3": "third"}},
+        {"id": "rank3", "string_type": "信徒标签", "map_num": {"1": "3", "2": "9", "3": "nowhere"}},
+        {"id": "last", "string_type": "信徒标签", "map_num": {"1": "4"}},
+        {"id": "teach", "string_type": "教化", "map_num": {"1": "1", "2": "church"}}]})");
+    dir.Write("Tags", R"({"TagData": [
+        {"id": "second", "string_type": "信徒标签", "skill_num": {"1": "rank2"}},
+        {"id": "third", "string_type": "信徒标签", "skill_num": {"1": "rank3"}},
+        {"id": "fourth", "string_type": "信徒标签", "skill_num": {"1": "teach"}},
+        {"id": "church"}]})");
+    TableDir::Load();
+    SetSkillClassLookup([](const std::string&) { return true; });
+    const auto problems = FindContentProblems();
+    SetSkillClassLookup(nullptr);
+    const std::string all = Joined(problems);
+    for (const char* fragment :
+         {"(rank1): the next rank \"second\" asks for devotion 3, not more than 3: the climb would never end",
+          "(rank3): map_num[3] \"nowhere\" names no believer tag",
+          "(fourth): a believer tag needs skill_num[1] naming a SkillData row of class \"信徒标签\"",
+          "TagData: no believer tag \"eclectic believer\""})
+        EXPECT_TRUE(HasLine(problems, fragment)) << "missing: " << fragment << "\n" << all;
+    EXPECT_FALSE(HasLine(problems, "(rank2): the next rank")) << all;  // 3, then 9
+    EXPECT_FALSE(HasLine(problems, "(last)")) << all;
+}
+
 TEST(ContentCheck, WaveChainsMustEndAndMatchTheStageLength) {
     TableDir dir;
     dir.Write("Scenes", R"({"SceneData": [

@@ -169,6 +169,37 @@ TEST_F(Defence, ACounterattackAnswersEveryBlowAndTheLastOneFlies) {
     EXPECT_EQ(counter->_target.Get(), b);
 }
 
+// An answer flies when the attacker's shot lands; a shot that finds its target gone lands nowhere, so the
+// answers that will never fly fall at once: when the answering role goes, or at the next attack round.
+TEST_F(Defence, AnAnswerThatWillNotFlyFellsItsAttackerAtOnce) {
+    struct Case {
+        const char* type;
+        bool ownerGoes;  // else: the next attack round starts
+    };
+    const Case cases[] = {{"反伤", true}, {"反伤", false}, {"反击", true}, {"反击", false}};
+    for (const Case& c : cases) {
+        Hero* troll = Role("troll", Camp::Red, {2, 4}, 30);
+        auto* answer = Give(troll, c.type, {"5"});
+        Hero* a = Role("a", Camp::Blue, {2, 0}, 2);
+        AttackOf(a)->Attack(troll);
+        ASSERT_TRUE(a->isDead) << c.type;  // the answer's blow is taken: it falls when the blow is shown
+        if (c.ownerGoes) {
+            troll->Delete();
+        } else {
+            answer->AttackStart();
+        }
+        const auto dying = [&] {
+            const game::BaseState* state = a->controller ? a->controller->curState.Get() : nullptr;
+            return state && state->StateName() == "Death";
+        };
+        for (int i = 0; i < 600 && !dying(); ++i) Frames(1);
+        EXPECT_TRUE(dying()) << c.type << (c.ownerGoes ? " owner goes" : " next round");
+        mgr->ClearRoles(Camp::Red);
+        mgr->ClearRoles(Camp::Blue);
+        Frames(1);
+    }
+}
+
 TEST_F(Defence, EndlessCounterattackAnswersEachAttackerOnceWithGloryIncluded) {
     Hero* troll = Role("troll", Camp::Red, {2, 2}, 20);
     Give(troll, "减伤2", {"100"});  // every blow takes 1

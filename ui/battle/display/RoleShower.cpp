@@ -27,6 +27,7 @@
 #include "kit/framework/UiKit.h"
 #include "ui/battle/display/DurabilityLine.h"
 #include "ui/battle/display/HuntLine.h"
+#include "ui/battle/display/FaithLine.h"
 
 namespace game {
 
@@ -280,9 +281,11 @@ void RoleShower::Init(const data::RoleRecord& data, Hero* hero) {
     SetLabel(artifactText, artifacts, Color::White());
     if (platform::Text* label = artifactText.Get())
         if (GameObject* parent = label->gameObject().parentObject()) parent->SetActive(!artifacts.empty());
-    // A resource's durability left leads its skills.
-    if (platform::Text* skills = skillText.Get())
-        skills->text = DurabilityLine::Of(hero && hero->data ? *hero->data : *data) + skills->text;
+    // A resource's durability left and a believer's faith lead its skills.
+    if (platform::Text* skills = skillText.Get()) {
+        const data::RoleData& shown = hero && hero->data ? *hero->data : *data;
+        skills->text = DurabilityLine::Of(shown) + FaithLine::Of(shown) + skills->text;
+    }
     // 9. The layout follows the new texts next frame.
     RebuildLater();
 }

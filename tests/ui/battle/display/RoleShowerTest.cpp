@@ -15,6 +15,7 @@
 #include "ui/battle/cards/CardItem.h"
 #include "ui/battle/display/DisplayFixture.h"
 #include "ui/battle/display/HuntLine.h"
+#include "ui/battle/display/FaithLine.h"
 #include "ui/battle/display/RoleSkillState.h"
 #include "kit/framework/BaseUi.h"
 #include "kit/framework/TagDes.h"
@@ -216,6 +217,26 @@ TEST_F(DisplayTest, TagChipsNameTheirRowsAndABelieverTagCountsTheMissingFaith) {
     shower->Init(std::make_shared<RoleData>(), nullptr);
     Frames(1);
     EXPECT_EQ(chips->transform().childCount(), 0);
+}
+
+TEST_F(DisplayTest, ABelieverLeadsItsSkillsWithRankDevotionAndStoredBelief) {
+    auto tag = std::make_shared<game::data::TagData>();
+    tag->id = "t_rank";
+    tag->string_name = "杂信徒";
+    tag->string_type = "信徒标签";
+    tag->map_num = List<int>({"1", "5"});
+    game::data::DataMgr::tags.push_back(tag);
+    auto record = std::make_shared<RoleData>();
+    record->map_tag = List<std::string>({"t_rank"});
+    record->faith = 2;
+    record->belief = 7;
+    const std::string line = game::data::DataMgr::GetTransText("[信徒] 杂信徒  [虔诚] 2（再3点晋升）  [信仰] 7") + "\n";
+    EXPECT_EQ(game::FaithLine::Of(*record), line);
+    shower->Init(record, nullptr);
+    EXPECT_EQ(shower->skillText->text, line + RoleShower::SkillText(*record));
+    record->faith = 9;  // the last rank reached, or no threshold: no count left
+    EXPECT_EQ(game::FaithLine::Of(*record), game::data::DataMgr::GetTransText("[信徒] 杂信徒  [虔诚] 9  [信仰] 7") + "\n");
+    EXPECT_EQ(game::FaithLine::Of(RoleData{}), "") << "no believer, no line";
 }
 
 TEST_F(DisplayTest, TheCardGroupsOfARoleAreListedInTableOrder) {
