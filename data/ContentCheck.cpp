@@ -250,6 +250,10 @@ constexpr ParamRule ParamRules[] = {
     {"挖矿", 3, ParamKind::RoleId},   {"耕作", 2, ParamKind::RoleId},   {"流通", 2, ParamKind::RoleName},
     {"信仰", 2, ParamKind::TagWord},  {"贸易", 2, ParamKind::TagWord},  {"贸易", 3, ParamKind::TagWord},
     {"收税", 2, ParamKind::TagWord},  {"狩猎", 4, ParamKind::TagWord},  {"狩猎", 5, ParamKind::TagWord},
+    // The vampires: the roles they convert into and the tags they look for.
+    {"吸血", 3, ParamKind::TagWord},   {"吸血鬼转化", 2, ParamKind::RoleId}, {"血奴转化", 2, ParamKind::TagWord},
+    {"血瘟", 1, ParamKind::RoleId},   {"血瘟", 2, ParamKind::TagWord},  {"血池", 2, ParamKind::TagWord},
+    {"吸血成长", 2, ParamKind::TagWord}, {"吸血成长", 3, ParamKind::TagWord}, {"血液操纵", 2, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -262,6 +266,8 @@ constexpr const char* ContentClasses[] = {
     "幸运增加", "概率暴击", "角落暴击", "寻宝",
     "丰收", "伐木", "信仰", "挖矿", "收税", "放牧", "流通", "清理壕沟", "狩猎", "耕作", "贸易",
     "加固", "精品", "教育强化", "冒险强化", "强征", "麻木", "高效开采", "狩猎训练",
+    "吸血", "吸血成长", "吸血鬼标签", "吸血鬼转化", "血奴标签", "血奴转化", "血池", "血液操纵", "血瘟", "脆弱",
+    "吸血强化", "血液强化",
 };
 
 void CheckClassesHaveRows(Problems& p, const Tables& t) {
@@ -336,7 +342,6 @@ constexpr RowlessClass RowlessClasses[] = {
     {"唯一", "the base of the unique skills"},   {"冒险禁令", "waits for the adventure skill that reads it"},
     {"怒火叠加", "waits for the rage skills that read it"},
     {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
-    {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
     {"课程强化", "waits for the school"},    {"专业猎手", "waits for the hunters"},
     {"猎血强化", "waits for the hunters"},   {"圈养强化", "waits for the hunters"},
     {"三人行强化", "waits for the hunters"},

@@ -100,6 +100,10 @@ FIXED_TAGS = {'building', 'environment', 'neutral', 'upgrade', 'vampire', 'blood
 # Skill parameters that name rows: (class, parameter, 0 for every one) -> what they name.
 PARAM_RULES = {('羊群', 2): 'role id', ('更多宝箱', 0): 'role id', ('打折', 2): 'role name', ('寻宝', 3): 'role name',
                ('转职', 5): 'tag'}
+# The vampires' parameters: the roles they convert into and the tags they look for.
+PARAM_RULES.update({('吸血', 3): 'tag', ('吸血鬼转化', 2): 'role id', ('血奴转化', 2): 'tag', ('血瘟', 1): 'role id',
+                    ('血瘟', 2): 'tag', ('血池', 2): 'tag', ('吸血成长', 2): 'tag', ('吸血成长', 3): 'tag',
+                    ('血液操纵', 2): 'tag'})
 LEVEL_STEP_TYPES = {'cost', 'battle', 'produce', 'unlock2', 'unlock3'}
 # Projectile templates that the game builds ("Prefabs/Game/" + name).
 BULLET_TEMPLATES = {'Bullet', 'Arrow', 'Stone'}
@@ -312,7 +316,7 @@ def need(ids, value, place, what, rep, allow_empty=True, extra=()):
 # Skill classes that need no row (as in the game's own check): built into every role, family bases, and
 # markers that wait for the code that reads them.
 ROWLESS_CLASSES = {'展示', '攻击', '被击', '收益', '升级', '城墙被击', '范围', '先攻基', '唯一', '冒险禁令', '怒火叠加',
-                   '教化强化', '神圣强化', '吸血强化', '血液强化', '课程强化', '专业猎手', '猎血强化', '圈养强化',
+                   '教化强化', '神圣强化', '课程强化', '专业猎手', '猎血强化', '圈养强化',
                    '三人行强化'}
 
 
