@@ -3,12 +3,28 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <regex>
+#include <sstream>
+#include <utility>
 
 #include "app/WindowSession.h"
 
 namespace game::app {
 
+namespace options_detail {
+constexpr const char* DeckHelp =
+    "The run's deck: card group ids separated by commas (list_1,list_3,...), every card owned at level 1";
+}  // namespace options_detail
+
+std::vector<std::string> SplitDeck(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream parts(text);
+    for (std::string id; std::getline(parts, id, ',');)
+        if (!id.empty()) out.push_back(id);
+    return out;
+}
+
 int ParseOptions(int argc, char** argv, Options& out) {
+    using options_detail::DeckHelp;
     CLI::App cli{"Wallkeeper: defend the wall."};
     cli.set_version_flag("--version", "Wallkeeper 0.1");
     cli.add_flag("--headless", out.headless, "Run without a window (fixed 1/60 s frames, as fast as possible)");
@@ -54,6 +70,8 @@ int ParseOptions(int argc, char** argv, Options& out) {
     play->add_option("--data-dir", out.dataDir, "Folder of the profile (default: a fresh one)");
     play->add_option("--wave-limit", out.waveSeconds, "Simulated seconds a wave may take (watchdog)")
         ->check(CLI::Range(1.0f, 36000.0f));
+    std::string playDeck;
+    play->add_option("--deck", playDeck, DeckHelp);
     play->add_option("--stop-after", out.stopAfter, "Stop once N waves have ended (exit 0)")->check(CLI::NonNegativeNumber);
 
     auto* balance = cli.add_subcommand("balance", "Play many seeds headless and report win rates per stage");
@@ -64,6 +82,9 @@ int ParseOptions(int argc, char** argv, Options& out) {
     balance->add_flag("--json", out.json, "Print the table as JSON");
     balance->add_option("--jobs", out.jobs, "Runs at once, each in its own process (0: one per processor)")
         ->check(CLI::Range(0, 256));
+    balance->add_option("--plot", out.plot, "Also draw the table as a chart: an SVG file of win rate and median wave");
+    std::string balanceDeck;
+    balance->add_option("--deck", balanceDeck, DeckHelp);
     balance->add_option("--wave-limit", out.waveSeconds, "Simulated seconds a wave may take (watchdog)")
         ->check(CLI::Range(1.0f, 36000.0f));
 
@@ -75,6 +96,16 @@ int ParseOptions(int argc, char** argv, Options& out) {
     if (balance->parsed() && cli.count("--seed") > 0) {
         std::fprintf(stderr, "wallkeeper balance: --seed is not used here; --seeds A..B picks the seeds\n");
         return 2;
+    }
+    for (auto [command, text] : {std::pair{play, &playDeck}, std::pair{balance, &balanceDeck}}) {
+        if (!command->parsed() || command->count("--deck") == 0) continue;
+        out.deck = SplitDeck(*text);
+        if (out.deck.empty()) {
+            std::fprintf(stderr, "wallkeeper %s: --deck wants card group ids separated by commas, for example "
+                                 "list_1,list_2\n",
+                         command->get_name().c_str());
+            return 2;
+        }
     }
     if (profile->parsed()) out.command = "profile";
     if (play->parsed()) out.command = "play";

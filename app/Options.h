@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asked for.
 #include <string>
+#include <vector>
 
 namespace game::app {
 
@@ -34,7 +35,12 @@ struct Options {
     float waveSeconds = 600;     // simulated seconds a wave may take before the run fails
     int jobs = 0;                // balance: runs at once (0: one per processor)
     int stopAfter = 0;           // play: stop once this many waves have ended (0: play to the result)
+    std::string plot;            // balance: also draw the table as an SVG chart into this file
+    std::vector<std::string> deck;  // play and balance: the run's deck of card groups (empty: the profile's own)
 };
+
+// "list_1,list_2" into its ids (empty parts are skipped).
+std::vector<std::string> SplitDeck(const std::string& text);
 
 // Parses argv; returns -1 to go on, or an exit code (help printed, or a usage error reported).
 int ParseOptions(int argc, char** argv, Options& out);

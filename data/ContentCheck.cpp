@@ -1,4 +1,5 @@
 #include "data/ContentCheck.h"
+#include "data/ContentReach.h"
 
 #include <algorithm>
 #include <map>
@@ -347,18 +348,41 @@ constexpr RowlessClass RowlessClasses[] = {
     {"三人行强化", "waits for the hunters"},
 };
 
-// Every skill class of the program that no SkillData row names (and that is no rowless class above).
-// Only against the class registry: a lookup set by a caller cannot list its classes.
-void CheckUnusedSkillClasses(Problems& p, const Tables& t) {
-    if (SkillClassLookup()) return;
+// The skill classes of the program, and those a player meets: a class is met when a row a player can
+// meet names it (ContentReach.h), or when it needs no row. Empty when a lookup was set by a caller
+// (it cannot list its classes).
+struct ClassesMet {
+    std::vector<std::string> all;
+    std::set<std::string, std::less<>> met;
+};
+
+ClassesMet FindClassesMet(const Tables& t) {
+    ClassesMet out;
+    if (SkillClassLookup()) return out;
     constexpr std::string_view prefix = "Game.Skill.";
-    std::set<std::string, std::less<>> used;
-    for (const auto& row : t.skills) used.insert(row.record->string_type);
+    const auto metRows = MetSkillRows({t.roles, t.skills, t.tags, t.groups, t.scenes});
+    std::set<std::string, std::less<>> metTypes;
+    for (const auto& row : t.skills)
+        if (metRows.contains(row.record->id)) metTypes.insert(row.record->string_type);
     for (const std::string& fullName : ClassRegistry::Names(std::string(prefix))) {
-        const std::string type = fullName.substr(prefix.size());
+        std::string type = fullName.substr(prefix.size());
         const bool rowless = std::any_of(std::begin(RowlessClasses), std::end(RowlessClasses),
                                          [&](const RowlessClass& c) { return type == c.type; });
-        if (!rowless && !used.contains(type)) p.Add("SkillData: no row uses the skill class " + Quote(type));
+        if (rowless || metTypes.contains(type)) out.met.insert(type);
+        out.all.push_back(std::move(type));
+    }
+    return out;
+}
+
+// Every skill class of the program that no row a player meets names (and that is no rowless class above).
+void CheckUnusedSkillClasses(Problems& p, const Tables& t) {
+    std::set<std::string, std::less<>> used;
+    for (const auto& row : t.skills) used.insert(row.record->string_type);
+    const ClassesMet classes = FindClassesMet(t);
+    for (const std::string& type : classes.all) {
+        if (classes.met.contains(type)) continue;
+        if (!used.contains(type)) p.Add("SkillData: no row uses the skill class " + Quote(type));
+        else p.Add("SkillData: no row a player meets uses the skill class " + Quote(type));
     }
 }
 
@@ -550,7 +574,10 @@ int RunContentCheck(std::ostream& out) {
             << documents.size() << " table files\n";
         return 1;
     }
-    out << "content check: OK (" << documents.size() << " table files, " << rows << " rows)\n";
+    const ClassesMet classes = FindClassesMet(Tables{});
+    out << "content check: OK (" << documents.size() << " table files, " << rows << " rows";
+    if (!classes.all.empty()) out << "; " << classes.met.size() << " of " << classes.all.size() << " skill classes met";
+    out << ")\n";
     return 0;
 }
 

@@ -29,6 +29,7 @@ RunNumbers PlayOne(const BalanceConfig& config, const std::string& stage, int se
     play.seed = seed;
     play.bot = config.bot;
     play.waveSeconds = config.waveSeconds;
+    play.deck = config.deck;
     const PlayResult result = Play(play);
     RunNumbers numbers;
     numbers.simSeconds = result.simSeconds;
@@ -152,6 +153,13 @@ bool ParseSeeds(const std::string& text, int& first, int& last) {
     return first <= last;
 }
 
+std::string DeckName(const std::vector<std::string>& deck) {
+    if (deck.empty()) return "the new profile's deck";
+    std::string out = "deck ";
+    for (size_t i = 0; i < deck.size(); ++i) out += (i ? "," : "") + deck[i];
+    return out;
+}
+
 std::vector<BalanceRow> RunBalance(const BalanceConfig& config, std::ostream* progress) {
     std::vector<Job> work;
     for (size_t s = 0; s < config.stages.size(); ++s)
@@ -194,7 +202,8 @@ std::vector<BalanceRow> RunBalance(const BalanceConfig& config, std::ostream* pr
 
 std::string BalanceTable(const std::vector<BalanceRow>& rows, const BalanceConfig& config) {
     std::ostringstream out;
-    out << "bot " << config.bot << ", seeds " << config.firstSeed << ".." << config.lastSeed << "\n\n";
+    out << "bot " << config.bot << ", seeds " << config.firstSeed << ".." << config.lastSeed << ", "
+        << DeckName(config.deck) << "\n\n";
     out << "| stage | runs | win rate | median wave reached | median run time (simulated) | median run time (real) | errors |\n";
     out << "|---|---|---|---|---|---|---|\n";
     for (const BalanceRow& r : rows)
@@ -207,7 +216,9 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows, const BalanceConfi
 std::string BalanceJson(const std::vector<BalanceRow>& rows, const BalanceConfig& config) {
     std::ostringstream out;
     out << "{\"bot\":\"" << config.bot << "\",\"seeds\":[" << config.firstSeed << "," << config.lastSeed
-        << "],\"stages\":[";
+        << "],\"deck\":[";
+    for (size_t i = 0; i < config.deck.size(); ++i) out << (i ? "," : "") << "\"" << config.deck[i] << "\"";
+    out << "],\"stages\":[";
     for (size_t i = 0; i < rows.size(); ++i) {
         const BalanceRow& r = rows[i];
         out << (i ? "," : "") << "{\"stage\":\"" << r.stage << "\",\"runs\":" << r.runs << ",\"wins\":" << r.wins

@@ -26,6 +26,7 @@ struct BalanceConfig {
     int lastSeed = 50;
     std::string bot = "greedy";
     float waveSeconds = 600;
+    std::vector<std::string> deck;  // the runs' deck of card groups (empty: a new profile's)
     // Runs at once, each in its own process (1: one after the other in this process).
     int jobs = 1;
 };
@@ -34,6 +35,9 @@ struct BalanceConfig {
 double Median(std::vector<double> values);
 // "A..B" or "N" into a seed range; false for anything else or B < A.
 bool ParseSeeds(const std::string& text, int& first, int& last);
+
+// "deck list_1,list_2", or "the new profile's deck" when none was chosen.
+std::string DeckName(const std::vector<std::string>& deck);
 
 // One row per stage, in order; `progress` (may be null) gets one line per finished run.
 std::vector<BalanceRow> RunBalance(const BalanceConfig& config, std::ostream* progress);

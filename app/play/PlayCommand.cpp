@@ -1,6 +1,7 @@
 #include "app/play/PlayCommand.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/play/Balance.h"
+#include "app/play/BalanceChart.h"
 #include "app/play/Runner.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
@@ -48,6 +50,23 @@ bool StagesOf(const std::string& text, std::vector<std::string>& out, std::strin
     return !out.empty() || (error = "no stage given", false);
 }
 
+// Every id a card group of the tables, none twice; the error otherwise.
+bool DeckOf(const std::vector<std::string>& deck, std::string& error) {
+    if (data::DataMgr::cardGroup.empty()) data::JsonDataMgr::LoadResources();
+    std::set<std::string> seen;
+    for (const std::string& id : deck) {
+        if (!data::DataMgr::GetCardGroupData(id)) {
+            error = "--deck: no card group " + id + " (the groups are the ids of ListData)";
+            return false;
+        }
+        if (!seen.insert(id).second) {
+            error = "--deck: the card group " + id + " is given twice";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunPlayCommand(const app::Options& options, std::ostream& out) {
@@ -60,6 +79,11 @@ int RunPlayCommand(const app::Options& options, std::ostream& out) {
         out << "wallkeeper play: " << error << "\n";
         return 1;
     }
+    if (!DeckOf(options.deck, error)) {
+        out << "wallkeeper play: " << error << "\n";
+        return 2;
+    }
+    config.deck = options.deck;
     config.throughMenu = options.all;
     config.arenaBattles = options.arena;
     config.seed = options.seed != 0 ? options.seed : 1;
@@ -92,12 +116,25 @@ int RunBalanceCommand(const app::Options& options, std::ostream& out) {
         out << "wallkeeper balance: --seeds wants A..B (A <= B) or one seed, not " << options.seeds << "\n";
         return 1;
     }
+    if (!DeckOf(options.deck, error)) {
+        out << "wallkeeper balance: " << error << "\n";
+        return 2;
+    }
+    config.deck = options.deck;
     config.bot = options.bot;
     config.waveSeconds = options.waveSeconds;
     config.jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     // One line per finished run on stderr, so a long report shows it is alive.
     const std::vector<BalanceRow> rows = RunBalance(config, &std::cerr);
     out << (options.json ? BalanceJson(rows, config) + "\n" : BalanceTable(rows, config));
+    if (!options.plot.empty()) {
+        std::ofstream chart(options.plot, std::ios::binary | std::ios::trunc);
+        chart << BalanceSvg({{SeriesLabel(config), rows}});
+        if (!chart.flush()) {
+            out << "wallkeeper balance: cannot write the chart " << options.plot << "\n";
+            return 1;
+        }
+    }
     const bool errors = std::any_of(rows.begin(), rows.end(), [](const BalanceRow& r) { return r.errors > 0; });
     return errors ? 1 : 0;
 }

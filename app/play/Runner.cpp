@@ -84,6 +84,25 @@ bool StageFollows(const std::string& from, const std::string& stage) {
     return false;
 }
 
+// Makes `deck` the profile's current deck and unlocks every card of it that the profile does not own yet, as
+// the starter groups are owned: at level 1.
+void GiveDeck(data::GameData& profile, const std::vector<std::string>& deck) {
+    if (!profile.groups) profile.groups.emplace();
+    if (profile.curGroupId < 0 || profile.curGroupId >= static_cast<int>(profile.groups->size())) {
+        profile.curGroupId = static_cast<int>(profile.groups->size());
+        profile.groups->emplace_back();
+    }
+    (*profile.groups)[static_cast<size_t>(profile.curGroupId)] = deck;
+    for (const std::string& groupId : deck) {
+        const auto group = data::DataMgr::GetCardGroupData(groupId);
+        if (!group || !group->map_role) continue;
+        for (const auto& [slot, roleId] : *group->map_role) {
+            const data::CardData* card = profile.cards ? profile.cards->Get(roleId) : nullptr;
+            if (card && card->level == 0 && card->count == 0) profile.AddCard(roleId, 1);
+        }
+    }
+}
+
 std::string GameStateName() {
     const GameStateController* machine = AttackRoles::GameMachine();
     const BaseState* state = machine ? machine->curState.Get() : nullptr;
@@ -426,6 +445,7 @@ void Runner::OnMenu() {
     data::GameData* profile = mgr ? mgr->GameData.get() : nullptr;
     if (!profile) return;
     if (_goldAtStart < 0) {
+        if (!_config.deck.empty()) GiveDeck(*profile, _config.deck);
         _goldAtStart = profile->gold;
         _cardsAtStart = CardCopies(*profile);
         _starsAtStart = profile->rankStar;

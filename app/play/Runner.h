@@ -46,6 +46,9 @@ struct PlayConfig {
     float waveSeconds = 600;
     // Where the wave lines go (null: nowhere).
     std::ostream* lines = nullptr;
+    // The profile's deck for the run: these card groups, every card of them owned (at level 1 when new to
+    // the profile). Empty: the profile's own deck. The ids must be card groups of the tables.
+    std::vector<std::string> deck;
     // Stops the run once this many waves of a stage have ended (0: play to the result; tests).
     int stopAfterWaves = 0;
 };

@@ -107,6 +107,34 @@ TEST(Options, TheWholeAdventureGoesOnIntoThreeArenaBattlesUnlessTold) {
     }
 }
 
+// --deck on play and balance: the ids separated by commas, in order; an empty list is refused with code 2.
+TEST(Options, TheDeckIsTheGroupsSeparatedByCommas) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::vector<std::string> deck;
+    };
+    const std::vector<Case> cases = {
+        {{"play", "--deck", "list_3,list_1"}, -1, {"list_3", "list_1"}},
+        {{"balance", "--deck", "list_2", "--stages", "sl_1"}, -1, {"list_2"}},
+        {{"play", "--deck", "list_4,,list_5,"}, -1, {"list_4", "list_5"}},
+        {{"play"}, -1, {}},
+        {{"play", "--deck", ""}, 2, {}},
+        {{"balance", "--deck", ","}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const Parsed parsed = Parse(c.args);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(parsed.code, c.code) << ::testing::PrintToString(c.args);
+        if (c.code == -1) {
+            EXPECT_EQ(parsed.options.deck, c.deck) << ::testing::PrintToString(c.args);
+        } else {
+            EXPECT_NE(said.find("--deck wants card group ids"), std::string::npos) << said;
+        }
+    }
+}
+
 TEST(Options, RefusedOptionsAreRefusedInEitherPlace) {
     const std::vector<std::vector<std::string>> refused = {
         {"--seed", "3", "balance"},         {"balance", "--seed", "3"},  // balance takes --seeds

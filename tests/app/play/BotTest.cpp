@@ -1,11 +1,13 @@
 // The bots' choices among the actions a player has at the pause, and the balance report's helpers.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/play/Balance.h"
+#include "app/play/BalanceChart.h"
 #include "app/play/Bot.h"
 
 namespace game::play {
@@ -175,6 +177,81 @@ TEST(Balance, SeedRanges) {
             EXPECT_EQ(last, c.last) << c.text;
         }
     }
+}
+
+// Whether `xml` is one element with every tag closed in order, quoted attributes and only the five
+// entities; the names of the elements opened go to `elements`.
+bool WellFormed(const std::string& xml, std::multiset<std::string>& elements, std::string& why) {
+    std::vector<std::string> open;
+    size_t at = xml.rfind("?>", 200);
+    at = at == std::string::npos ? 0 : at + 2;
+    int roots = 0;
+    static const std::regex tag(R"(<(/?)([a-zA-Z][\w-]*)((?:\s+[\w:-]+="[^"<]*")*)\s*(/?)>)");
+    static const std::regex entity(R"(&(amp|lt|gt|quot|apos);)");
+    while (at < xml.size()) {
+        const size_t lt = xml.find('<', at);
+        const std::string text = xml.substr(at, lt == std::string::npos ? std::string::npos : lt - at);
+        for (size_t amp = text.find('&'); amp != std::string::npos; amp = text.find('&', amp + 1))
+            if (!std::regex_search(text.substr(amp, 7), entity, std::regex_constants::match_continuous))
+                return why = "a bare & in " + text, false;
+        if (lt == std::string::npos) break;
+        std::smatch m;
+        const std::string rest = xml.substr(lt, std::min<size_t>(xml.size() - lt, 2000));
+        if (!std::regex_search(rest, m, tag, std::regex_constants::match_continuous))
+            return why = "a broken tag at " + rest.substr(0, 60), false;
+        const std::string name = m[2];
+        if (m[1] == "/") {
+            if (open.empty() || open.back() != name) return why = "</" + name + "> closes nothing open", false;
+            open.pop_back();
+        } else {
+            if (open.empty() && ++roots > 1) return why = "more than one root", false;
+            elements.insert(name);
+            if (m[4] != "/") open.push_back(name);
+        }
+        at = lt + static_cast<size_t>(m.length(0));
+    }
+    if (!open.empty()) return why = "<" + open.back() + "> is never closed", false;
+    return roots == 1 || (why = "no root", false);
+}
+
+TEST(BalanceChart, IsWellFormedSvgWithTheStagesNumbersAndLegend) {
+    auto row = [](const char* stage, double winRate, double wave) {
+        BalanceRow r;
+        r.stage = stage;
+        r.runs = 50;
+        r.winRate = winRate;
+        r.medianWave = wave;
+        return r;
+    };
+    const std::vector<ChartSeries> series = {
+        {"greedy, deck list_1,list_2", {row("sl_1", 0.84, 12), row("sl_2", 0.5, 17.5), row("sl_3", 0.22, 19)}},
+        {"random <&> \"odd\"", {row("sl_1", 0.3, 9.5), row("sl_3", 0, 4)}},
+    };
+    const std::string svg = BalanceSvg(series);
+    std::multiset<std::string> elements;
+    std::string why;
+    ASSERT_TRUE(WellFormed(svg, elements, why)) << why << "\n" << svg;
+    EXPECT_EQ(svg.find("<svg"), svg.find('<', svg.find("?>")));
+    EXPECT_EQ(elements.count("polyline"), 4u);  // two panels, two series
+    EXPECT_EQ(elements.count("circle"), 10u);   // three and two points in each panel
+    for (const char* shown : {">84%<", ">50%<", ">22%<", ">30%<", ">0%<", ">100%<", ">12.0<", ">17.5<", ">9.5<",
+                              ">sl_1<", ">sl_2<", ">sl_3<", ">Win rate<", ">Median wave reached<",
+                              ">greedy, deck list_1,list_2<", ">random &lt;&amp;&gt; &quot;odd&quot;<"})
+        EXPECT_NE(svg.find(shown), std::string::npos) << shown;
+    // The wave axis reaches the next multiple of five above the longest median.
+    EXPECT_NE(svg.find(">20.0<"), std::string::npos);
+    EXPECT_EQ(svg.find(">25.0<"), std::string::npos);
+}
+
+TEST(BalanceChart, AnEmptyRunIsStillAPicture) {
+    std::multiset<std::string> elements;
+    std::string why;
+    EXPECT_TRUE(WellFormed(BalanceSvg({}), elements, why)) << why;
+    EXPECT_TRUE(WellFormed(BalanceSvg({{"greedy", {}}}), elements, why)) << why;
+    BalanceConfig config;
+    config.bot = "random";
+    config.deck = {"list_4", "list_6"};
+    EXPECT_EQ(SeriesLabel(config), "random, deck list_4,list_6");
 }
 
 }  // namespace

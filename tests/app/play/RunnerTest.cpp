@@ -13,7 +13,10 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include "app/Options.h"
+#include "app/play/PlayCommand.h"
 #include "app/play/Runner.h"
 #include "data/profile/SaveData.h"
 #include "data/profile/SettingData.h"
@@ -43,7 +46,7 @@ protected:
     void SetUp() override {
         platform::Assets::SetRoot(AssetsRoot());
         _dir = std::filesystem::temp_directory_path() /
-               ("wk-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("wk-runner-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
     }
@@ -312,6 +315,49 @@ TEST_F(RunnerTest, TheReportsSumsAreTheLogs) {
             EXPECT_EQ(report.coins, log.coins) << "wave " << i + 1;
             EXPECT_EQ(report.kills, log.kills) << "wave " << i + 1;
             EXPECT_EQ(report.skills, log.skills) << "wave " << i + 1;
+        }
+    }
+}
+
+// A chosen deck: the shop offers only its groups' roles, and the run's own cards do not count as earned.
+TEST_F(RunnerTest, AChosenDeckIsWhatTheShopSells) {
+    PlayConfig config;
+    config.stages = {"sl_1"};
+    config.seed = 5;
+    config.deck = {"list_3", "list_5"};
+    config.stopAfterWaves = 3;
+    config.logFile = (_dir / "deck.log").string();
+    const PlayResult result = Play(config);
+    ASSERT_EQ(result.exitCode, 0) << SummaryLine(result);
+    EXPECT_EQ(result.cardsEarned, 0);
+    int bought = 0;
+    for (const std::string& choice : Choices(ReadAll(_dir / "deck.log"))) {
+        if (choice.rfind("buy ", 0) != 0) continue;
+        ++bought;
+        const std::string role = choice.substr(4);
+        EXPECT_TRUE(role.rfind("r_3_", 0) == 0 || role.rfind("r_5_", 0) == 0) << role;
+    }
+    EXPECT_GT(bought, 0);
+}
+
+// A deck of ids that are not card groups, or of one group twice, is refused before anything is played.
+TEST_F(RunnerTest, ADeckOfUnknownGroupsIsAUsageError) {
+    struct Case {
+        std::vector<std::string> deck;
+        const char* said;
+    };
+    for (const Case& c : {Case{{"list_1", "list_99"}, "no card group list_99"},
+                          Case{{"list_2", "list_2"}, "list_2 is given twice"}}) {
+        for (const char* command : {"play", "balance"}) {
+            app::Options options;
+            options.deck = c.deck;
+            options.stages = "sl_1";
+            options.seeds = "1";
+            options.jobs = 1;
+            std::ostringstream out;
+            const int code = std::string(command) == "play" ? RunPlayCommand(options, out) : RunBalanceCommand(options, out);
+            EXPECT_EQ(code, 2) << command << ": " << out.str();
+            EXPECT_NE(out.str().find(c.said), std::string::npos) << out.str();
         }
     }
 }
