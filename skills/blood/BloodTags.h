@@ -4,6 +4,8 @@
 //   吸血鬼标签 (vampire tag)     when created, the owner's full durability grows by parameter 1; every
 //                               firing wears the owner down by 1, so a vampire must drink to stay;
 //   血奴标签   (blood-slave tag) every firing gives a worn owner 1 durability back.
+// The growth of 吸血鬼标签 stays on the role's record: a vampire created again in the same run (after it
+// walked off the board) grows again.
 #include "skills/economy/AreaSkill.h"
 #include "skills/framework/SkillRegistry.h"
 

@@ -30,21 +30,6 @@ inline constexpr const char* Slave = "blood slave";
 
 class BloodTest : public EconomyTest {
 protected:
-    // A skill of class `type` with a record id (the key of its counter and of its mark).
-    template <class T = game::skill::BaseSkill>
-    T* Row(Hero* hero, const std::string& type, const std::string& id, std::vector<std::string> params, int area = 0,
-           ESkillTrigger trigger = ESkillTrigger::Count) {
-        auto record = std::make_shared<game::data::SkillData>();
-        record->id = id;
-        record->string_type = type;
-        record->string_name = type;
-        record->tag_trigger = trigger;
-        record->int_area = area;
-        record->map_num.emplace();
-        for (size_t i = 0; i < params.size(); ++i) record->map_num->insert_or_assign(int(i) + 1, params[i]);
-        return dynamic_cast<T*>(hero->skill->Create(record));
-    }
-
     // A drinker of attack `att` with `full` durability of which `missing` is worn.
     Hero* Drinker(game::Vector2Int cell, int att, int full = 5, int missing = 0) {
         Hero* h = Card(Shipped::Spearman, cell);
@@ -161,7 +146,7 @@ TEST_P(Gap, DecidesWhoIsPrey) {
     if (std::string(c.type) == "吸血")
         Give(owner, "吸血", {"1", "3", Blood::Prey}, 1);
     else
-        Row(owner, "血瘟", "sk_plague", {Blood::Fledgling, Blood::Prey, "3", "4"}, 1);
+        Give(owner, "血瘟", {Blood::Fledgling, Blood::Prey, "3", "4"}, 1, ESkillTrigger::Count, "sk_plague");
     EXPECT_EQ(Fire(owner, ESkillTrigger::Count), c.acts);
 }
 
@@ -222,9 +207,9 @@ TEST_F(BloodTest, ADrunkPreyIsFirstMarkedThenConvertedKeepingWhatItEarned) {
     prey->data->skillExtras.insert_or_assign("earned", 5);
     const game::data::RoleRecord before = prey->data;
     Give(drinker, "吸血", {"1", "2", Blood::Prey}, 1);
-    auto* mark = Row<game::skill::血奴转化>(drinker, "血奴转化", "sk_mark", {"", Blood::Slave, "2"}, 0, ESkillTrigger::All);
-    auto* turn = Row<game::skill::吸血鬼转化>(drinker, "吸血鬼转化", "sk_turn", {"", Blood::Fledgling, "3"}, 0,
-                                              ESkillTrigger::All);
+    auto* mark = Give<game::skill::血奴转化>(drinker, "血奴转化", {"", Blood::Slave, "2"}, 0, ESkillTrigger::All, "sk_mark");
+    auto* turn = Give<game::skill::吸血鬼转化>(drinker, "吸血鬼转化", {"", Blood::Fledgling, "3"},
+                                          0, ESkillTrigger::All, "sk_turn");
     ASSERT_TRUE(Fire(drinker, ESkillTrigger::Count));
     ASSERT_TRUE(ShowsDone());
     ASSERT_TRUE(before->map_tag->contains("sk_mark")) << "marked first";
@@ -248,7 +233,7 @@ TEST_F(BloodTest, AMarkedPreyBecomesABloodSlaveOnceAndRegains) {
     Hero* drinker = Drinker(Cell(0), 9);
     Hero* prey = Card(Blood::Servant, Cell(1));
     Give(drinker, "吸血", {"1", "2", Blood::Prey}, 1);
-    auto* mark = Row<game::skill::血奴转化>(drinker, "血奴转化", "sk_mark", {"", Blood::Slave, "0"}, 0, ESkillTrigger::All);
+    auto* mark = Give<game::skill::血奴转化>(drinker, "血奴转化", {"", Blood::Slave, "0"}, 0, ESkillTrigger::All, "sk_mark");
     ASSERT_TRUE(Fire(drinker, ESkillTrigger::Count));
     ASSERT_TRUE(ShowsDone());
     EXPECT_NE(prey->skill->Has<game::skill::血奴标签>(), nullptr) << "the tag row gives the slave's skill";
@@ -266,9 +251,9 @@ TEST_F(BloodTest, AVampireIsNeitherMarkedNorConverted) {
     vampire->AddTag("food", Blood::Prey);
     vampire->data->int_att = 2;
     Give(drinker, "吸血", {"1", "2", Blood::Prey}, 1);
-    auto* mark = Row<game::skill::血奴转化>(drinker, "血奴转化", "sk_mark", {"", Blood::Slave, "2"}, 0, ESkillTrigger::All);
-    auto* turn = Row<game::skill::吸血鬼转化>(drinker, "吸血鬼转化", "sk_turn", {"", Blood::Fledgling, "3"}, 0,
-                                              ESkillTrigger::All);
+    auto* mark = Give<game::skill::血奴转化>(drinker, "血奴转化", {"", Blood::Slave, "2"}, 0, ESkillTrigger::All, "sk_mark");
+    auto* turn = Give<game::skill::吸血鬼转化>(drinker, "吸血鬼转化", {"", Blood::Fledgling, "3"},
+                                          0, ESkillTrigger::All, "sk_turn");
     const game::data::RoleRecord before = vampire->data;
     ASSERT_TRUE(Fire(drinker, ESkillTrigger::Count));
     ASSERT_TRUE(ShowsDone());
@@ -282,8 +267,8 @@ TEST_F(BloodTest, TheConversionWaitsItsCooldownInPlacements) {
     Hero* drinker = Drinker(Cell(0), 9);
     Card(Blood::Servant, Cell(1));
     Give(drinker, "吸血", {"1", "2", Blood::Prey}, 1);
-    auto* turn = Row<game::skill::吸血鬼转化>(drinker, "吸血鬼转化", "sk_turn", {"", Blood::Fledgling, "2"}, 0,
-                                              ESkillTrigger::All);
+    auto* turn = Give<game::skill::吸血鬼转化>(drinker, "吸血鬼转化", {"", Blood::Fledgling, "2"},
+                                          0, ESkillTrigger::All, "sk_turn");
     ASSERT_TRUE(Fire(drinker, ESkillTrigger::Count));
     ASSERT_TRUE(ShowsDone());
     EXPECT_FALSE(turn->CanDeal());
@@ -298,7 +283,8 @@ TEST_F(BloodTest, ThePlagueConvertsEveryVictimInOneDisplayThenWaits) {
     Hero* lord = Drinker(Cell(1), 9);
     for (int i : {0, 2, 4}) Card(Blood::Servant, Cell(i));
     Hero* other = Card(Shipped::Spearman, Cell(5));  // not adjacent
-    auto* plague = Row<game::skill::血瘟>(lord, "血瘟", "sk_plague", {Blood::Fledgling, Blood::Prey, "3", "2"}, 1);
+    auto* plague = Give<game::skill::血瘟>(lord, "血瘟", {Blood::Fledgling, Blood::Prey, "3", "2"},
+                                         1, ESkillTrigger::Count, "sk_plague");
     ASSERT_TRUE(Fire(lord, ESkillTrigger::Count));
     ASSERT_TRUE(ShowsDone());
     for (int i : {0, 2, 4}) {
