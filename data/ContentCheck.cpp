@@ -262,6 +262,10 @@ constexpr ParamRule ParamRules[] = {
     // The believers.
     {"教化", 2, ParamKind::TagWord},  {"神圣之力", 2, ParamKind::TagWord}, {"神罚", 2, ParamKind::TagWord},
     {"信徒标签", 3, ParamKind::TagWord},
+    // The vampires: the roles they convert into and the tags they look for.
+    {"吸血", 3, ParamKind::TagWord},   {"吸血鬼转化", 2, ParamKind::RoleId}, {"血奴转化", 2, ParamKind::TagWord},
+    {"血瘟", 1, ParamKind::RoleId},   {"血瘟", 2, ParamKind::TagWord},  {"血池", 2, ParamKind::TagWord},
+    {"吸血成长", 2, ParamKind::TagWord}, {"吸血成长", 3, ParamKind::TagWord}, {"血液操纵", 2, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -275,6 +279,8 @@ constexpr const char* ContentClasses[] = {
     "丰收", "伐木", "信仰", "挖矿", "收税", "放牧", "流通", "清理壕沟", "狩猎", "耕作", "贸易",
     "加固", "精品", "教育强化", "冒险强化", "强征", "麻木", "高效开采", "狩猎训练",
     "第一课", "最后一课", "指引2", "奖学金", "训练", "课程强化",
+    "吸血", "吸血成长", "吸血鬼标签", "吸血鬼转化", "血奴标签", "血奴转化", "血池", "血液操纵", "血瘟", "脆弱",
+    "吸血强化", "血液强化",
 };
 
 void CheckClassesHaveRows(Problems& p, const Tables& t) {
@@ -388,7 +394,6 @@ constexpr RowlessClass RowlessClasses[] = {
     {"唯一", "the base of the unique skills"},   {"冒险禁令", "waits for the adventure skill that reads it"},
     {"怒火叠加", "waits for the rage skills that read it"},
     {"代言人实现", "made by 代言人 on its wall"},
-    {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
 };
 
 // The skill classes of the program, and those a player meets: a class is met when a row a player can

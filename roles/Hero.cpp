@@ -140,8 +140,8 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
         if (HasTag(Tags::BloodSlave))
             if (auto record = SkillRecordOf("s2_4_1")) s->Create(record);
     }
-    ShowTagIcon(Tags::Neutral, HasTag(Tags::Neutral));
-    ShowTagIcon(Tags::Environment, HasTag(Tags::Environment));
+    for (const char* word : {Tags::Neutral, Tags::Environment, Tags::Vampire, Tags::BloodSlave})
+        ShowTagIcon(word, HasTag(word));
 
     if (d->map_tag) {
         // A copy: a tag skill's Init may change the role's tags.
@@ -284,6 +284,8 @@ void Hero::AddTag(const std::string& k, const std::string& t) {
     } else if (t == Tags::Upgrade) {
         if (SkillController* s = skill.Get()) s->Create(SkillController::MakeRecord("升级", ESkillTrigger::Upgrade));
     } else {
+        // A role made a blood slave wears the slave's mark.
+        if (t == Tags::BloodSlave) ShowTagIcon(t, true);
         ApplyTagRecord(t);
     }
 }

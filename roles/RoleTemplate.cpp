@@ -67,6 +67,14 @@ std::optional<PictureRecipe> PartPicture(const std::string& path) {
         p.border = platform::Color::Rgb(0x202020);
         p.label = part == data::TagWords::Neutral ? "中" : "环";
         p.labelSize = 24;
+    } else if (part == data::TagWords::Vampire || part == data::TagWords::BloodSlave) {
+        // The blood marks: a drop of dark red for a vampire, a pale one for its slave.
+        p.shape = PictureRecipe::Shape::Circle;
+        p.size = {48, 48};
+        p.fill = platform::Color::Rgb(part == data::TagWords::Vampire ? 0x8E1B1B : 0xD98C8C);
+        p.border = platform::Color::Rgb(0x300808);
+        p.label = part == data::TagWords::Vampire ? "血" : "奴";
+        p.labelSize = 24;
     } else {
         return std::nullopt;
     }
@@ -113,7 +121,8 @@ GameObject* BuildRole(platform::Transform* parent) {
     auto* tag = GameObject::Create("Tag", &node->transform());
     tag->transform().localPosition = {-0.32f, 0.32f, 0};
     hero->_tagNode = tag;
-    for (const char* name : {data::TagWords::Environment, data::TagWords::Neutral}) {
+    for (const char* name : {data::TagWords::Environment, data::TagWords::Neutral, data::TagWords::Vampire,
+                             data::TagWords::BloodSlave}) {
         auto* icon = GameObject::Create(name, &tag->transform());
         AddSprite(*icon, std::string(PartsPrefix) + name, {0.3f, 0.3f});
         icon->SetActive(false);

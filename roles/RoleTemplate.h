@@ -4,7 +4,7 @@
 //   Role            Hero, SkillController, RoleStateController, own Animator (disabled), tap collider
 //     node          the idle Animator
 //       picture     the role's picture (the holder the picture scale applies to)
-//       Tag         tag icons: "environment", "neutral" (hidden until the tag is there)
+//       Tag         tag icons: "environment", "neutral", "vampire", "blood slave" (hidden until the tag is there)
 //     shadow
 //     add1Pos       anchor of pop-up effects
 //     badge         the value badge's icon, with its text on the child "text" (hidden)

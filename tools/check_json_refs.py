@@ -105,6 +105,10 @@ PARAM_RULES = {('羊群', 2): 'role id', ('更多宝箱', 0): 'role id', ('打�
                ('训练', 2): 'tag', ('训练', 3): 'tag',
                ('狩猎2', 4): 'tag', ('围猎', 1): 'tag', ('围猎', 2): 'tag', ('围猎', 3): 'tag', ('圈养', 1): 'tag',
                ('圈养', 2): 'tag', ('治疗', 2): 'tag', ('三人行', 2): 'tag'}
+# The vampires' parameters: the roles they convert into and the tags they look for.
+PARAM_RULES.update({('吸血', 3): 'tag', ('吸血鬼转化', 2): 'role id', ('血奴转化', 2): 'tag', ('血瘟', 1): 'role id',
+                    ('血瘟', 2): 'tag', ('血池', 2): 'tag', ('吸血成长', 2): 'tag', ('吸血成长', 3): 'tag',
+                    ('血液操纵', 2): 'tag'})
 LEVEL_STEP_TYPES = {'cost', 'battle', 'produce', 'unlock2', 'unlock3'}
 # Projectile templates that the game builds ("Prefabs/Game/" + name).
 BULLET_TEMPLATES = {'Bullet', 'Arrow', 'Stone'}
@@ -317,7 +321,7 @@ def need(ids, value, place, what, rep, allow_empty=True, extra=()):
 # Skill classes that need no row (as in the game's own check): built into every role, family bases, and
 # markers that wait for the code that reads them.
 ROWLESS_CLASSES = {'展示', '攻击', '被击', '收益', '升级', '城墙被击', '范围', '先攻基', '唯一', '冒险禁令', '怒火叠加',
-                   '代言人实现', '吸血强化', '血液强化'}
+                   '代言人实现'}
 
 
 def registered_skills(source_dir):

@@ -159,11 +159,14 @@ private:
         }
     }
 
-    // The player's immobile roles keep their place and use a slot; neutral-tagged ones walk as neutrals.
+    // The player's immobile roles keep their place and use a slot; neutral-tagged ones walk as neutrals. A role
+    // killed in the last fight that is still on the board is taken off now: it is not dealt again (its card is
+    // dealt as a newcomer), and it would never stand idle.
     void SortPlayersRoles() {
         for (size_t i = 0; i < _mine.size();) {
             Hero* hero = _mine[i].Get();
-            if (!hero) {
+            if (!hero || hero->isDead) {
+                if (hero) hero->Delete();
                 _mine.erase(_mine.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }

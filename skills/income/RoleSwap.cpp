@@ -4,6 +4,7 @@
 #include "roles/Hero.h"
 #include "roles/RoleMgr.h"
 #include "roles/RoleStateController.h"
+#include "roles/RoleStateIndex.h"
 #include "skills/framework/RoleLink.h"
 
 namespace game::skill {
@@ -17,6 +18,14 @@ Hero* TransformSkill::SwapRole(Hero* old, const data::RoleRecord& next, Camp cam
     if (hero)
         if (CellView* view = RoleMgr::GetCellView(camp, hero->cell)) hero->SetPosition(view->transform().position());
     old->Delete();
+    return hero;
+}
+
+Hero* TransformSkill::SwapAndShow(Hero* old, const data::RoleRecord& next, Camp camp, const std::string& tip) {
+    Hero* hero = SwapRole(old, next, camp);
+    if (!hero) return nullptr;
+    RoleLink::AddTip(*hero, tip, TipType::None, 0);
+    ForceState(*hero, RoleState::Show);
     return hero;
 }
 

@@ -9,6 +9,7 @@
 // old role is removed. Transformations act one frame after their display,
 // through a routine that dies with the skill.
 #include <functional>
+#include <string>
 
 #include "data/Camp.h"
 #include "data/DataMgr.h"
@@ -25,6 +26,9 @@ public:
     // roles only), the new role is created on old's cell and placed there, and `old` is deleted.
     // Returns the new role, or null when none could be created (old is deleted all the same).
     static Hero* SwapRole(Hero* old, const data::RoleRecord& next, Camp camp);
+    // SwapRole, then the swap's display on the new role: the text tip `tip` over it and its action (role
+    // state Show), as an upgrade into the next form plays it. Returns the new role, or null.
+    static Hero* SwapAndShow(Hero* old, const data::RoleRecord& next, Camp camp, const std::string& tip);
     // Forces a role's state machine into role state `index`.
     static void ForceState(Hero& hero, int index);
 

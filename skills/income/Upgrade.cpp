@@ -10,7 +10,6 @@
 #include "platform/Log.h"
 #include "platform/view/WorldText.h"
 #include "roles/Hero.h"
-#include "roles/RoleStateIndex.h"
 #include "skills/framework/RoleLink.h"
 #include "skills/framework/SkillController.h"
 #include "skills/income/IncomeRules.h"
@@ -139,10 +138,8 @@ void 升级::CalcUpgradeEnd() {
         next->coin = coin;
     }
 
-    Hero* hero = SwapRole(owner, next, Camp::Blue);
+    Hero* hero = SwapAndShow(owner, next, Camp::Blue, UpgradeText);
     if (!hero) return;
-    RoleLink::AddTip(*hero, UpgradeText, TipType::None, 0);
-    ForceState(*hero, RoleState::Show);
     if (IncomeRules::HasTag(*next, data::TagWords::Upgrade))
         if (const std::string* num = UpgradeEntry(*next, KeyNum)) {
             if (platform::WorldText* label = hero->timeText.Get()) label->text = *num;

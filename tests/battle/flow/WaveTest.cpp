@@ -101,6 +101,16 @@ TEST_F(FlowTest, TwoWavesRunTheirCycleInOrder) {
     EXPECT_EQ(CellsOf(mgr->reds).size(), mgr->reds.size());
 }
 
+TEST_F(FlowTest, ARoleKilledButStillOnTheBoardIsTakenOffWhenTheBoardIsDealt) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    ASSERT_TRUE(PlayWave()) << Path();
+    ASSERT_FALSE(mgr->blues.empty());
+    const platform::Ref<game::Hero> corpse = mgr->blues[0];
+    corpse->isDead = true;  // killed, and its dying never came to an end
+    ASSERT_TRUE(PlayWave()) << "the next wave still ends: " << Path();
+    EXPECT_TRUE(!corpse || corpse->IsDestroying());
+}
+
 TEST_F(FlowTest, TheNextButtonWorksOncePerPause) {
     ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
     PressNext();

@@ -110,11 +110,13 @@ protected:
         return false;
     }
 
-    // A skill of class `type` created on the hero from a record with a name, trigger, range and parameters.
+    // A skill of class `type` created on the hero from a record with a name, trigger, range and parameters, and
+    // an id when the skill keys something by it (a counter, a tag).
     template <class T = game::skill::BaseSkill>
     T* Give(game::Hero* hero, const std::string& type, std::vector<std::string> params = {}, int area = 0,
-            game::skill::ESkillTrigger trigger = game::skill::ESkillTrigger::Count) {
+            game::skill::ESkillTrigger trigger = game::skill::ESkillTrigger::Count, const std::string& id = {}) {
         auto record = std::make_shared<game::data::SkillData>();
+        record->id = id;
         record->string_type = type;
         record->string_name = type;
         record->tag_trigger = trigger;

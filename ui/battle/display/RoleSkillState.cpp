@@ -9,6 +9,7 @@
 #include "skills/strike/FirstStrike.h"
 #include "skills/unique/Unique.h"
 #include "ui/battle/display/LessonText.h"
+#include "ui/battle/display/BloodState.h"
 
 namespace game::RoleSkillState {
 
@@ -72,6 +73,7 @@ std::string DetailText(const Hero& hero) {
             lines.push_back(detail::NameOf(s) + (unique->isOnly ? "：生效" : "：未生效（同类只有一个生效）"));
     });
     for (std::string& line : LessonText::Lines(hero)) lines.push_back(std::move(line));
+    for (const std::string& line : BloodState::Lines(hero)) lines.push_back(line);
     return detail::Joined(lines, "\n");
 }
 

@@ -90,6 +90,21 @@ TEST_F(DisplayTest, ABoardRoleShowsItsGrantedSkillsFirstStrikesAndUniqueState) {
     EXPECT_EQ(item->stateText->text, "");
 }
 
+TEST_F(DisplayTest, ABoardRoleExplainsItsBloodAndItsConversionCooldowns) {
+    ASSERT_GE(mgr->blues.size(), 1u);
+    game::Hero* hero = mgr->blues[0].Get();
+    ASSERT_NE(hero->skill->Create(Made("t_vampire", "吸血鬼标签", "吸血鬼", "3")), nullptr);
+    ASSERT_NE(hero->skill->Create(Made("t_slave", "血奴标签", "血奴")), nullptr);
+    ASSERT_NE(hero->skill->Create(Made("t_turn", "吸血鬼转化", "吸血鬼转化")), nullptr);
+    const std::string blood = "吸血鬼：每回合失去1耐久，靠吸血补回\n血奴：每回合恢复1耐久\n吸血鬼转化：";
+    EXPECT_NE(game::RoleSkillState::DetailText(*hero).find(blood + "可用"), std::string::npos);
+    hero->data->skillExtras.insert_or_assign("t_turn", 2);
+    EXPECT_NE(game::RoleSkillState::DetailText(*hero).find(blood + "冷却2回合"), std::string::npos);
+    game::RoleLinks::taps.Get()->OpenRoleDetail(*hero);
+    EXPECT_NE(shower->skillText->text.find("吸血鬼转化：冷却2回合"), std::string::npos) << shower->skillText->text;
+    EXPECT_EQ(shower->skillText->text.find(game::data::DataMgr::GetTransText("[耐久] 3/3")), 0u) << "the blood it has";
+}
+
 TEST_F(DisplayTest, AShopOfferShowsNoRoleState) {
     EXPECT_EQ(RoleShower::StateText(nullptr), "");
 }
