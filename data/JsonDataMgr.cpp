@@ -243,7 +243,7 @@ void Convert(std::optional<N>& out, const Json& v, const Context& c) {
 template <class R>
 class FieldIndex {
 public:
-    using Setter = std::function<void(R&, const Json&, const Context&)>;
+    using Setter = void (*)(R&, const Json&, const Context&);
     struct Entry {
         std::string_view name;
         Setter set;
@@ -271,16 +271,23 @@ public:
 
 private:
     FieldIndex() {
-        std::apply([this](const auto&... field) { (this->Add(field), ...); }, R::Fields());
+        AddAll(std::make_index_sequence<std::tuple_size_v<decltype(R::Fields())>>{});
         for (size_t i = 0; i < _entries.size(); ++i)
             for (size_t j = 0; j < i; ++j)
                 if (_entries[i].name == _entries[j].name) _distinct = false;
     }
-    template <class C, class M>
-    void Add(const FieldDef<C, M>& field) {
-        static_assert(std::is_base_of_v<C, R>);
-        M C::*member = field.member;
-        _entries.push_back({field.name, [member](R& r, const Json& v, const Context& c) { Convert(r.*member, v, c); }});
+    // Each field's setter is a plain function made for its member.
+    static constexpr auto kFields = R::Fields();
+    template <size_t I>
+    static void Set(R& record, const Json& v, const Context& c) {
+        constexpr auto field = std::get<I>(kFields);
+        static_assert(std::is_base_of_v<typename decltype(field)::Class, R>);
+        Convert(record.*(field.member), v, c);
+    }
+    template <size_t... I>
+    void AddAll(std::index_sequence<I...>) {
+        _entries.reserve(sizeof...(I));
+        (_entries.push_back({std::get<I>(kFields).name, &Set<I>}), ...);
     }
     const Entry* Found(size_t i, size_t& next) const {
         next = i + 1;
