@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -154,7 +155,11 @@ void Convert(bool& out, const Json& v, const Context& c) {
 
 // A text field: a string, or a number as its text; null leaves no text.
 void Convert(std::string& out, const Json& v, const Context& c) {
-    if (v.is_string() || v.is_number() || v.is_null()) {
+    if (v.is_string()) {
+        out.assign(v.GetString());  // straight into the field's own buffer
+        return;
+    }
+    if (v.is_number() || v.is_null()) {
         out = ScalarText(v);
         return;
     }
@@ -261,9 +266,9 @@ public:
         const size_t n = _entries.size();
         const size_t from = _distinct && next < n ? next : 0;
         for (size_t i = from; i < n; ++i)
-            if (_entries[i].name == key) return Found(i, next);
+            if (Same(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < from; ++i)
-            if (_entries[i].name == key) return Found(i, next);
+            if (Same(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < n; ++i)
             if (SameFolded(_entries[i].name, key)) return Found(i, next);
         return nullptr;
@@ -292,6 +297,9 @@ private:
     const Entry* Found(size_t i, size_t& next) const {
         next = i + 1;
         return &_entries[i];
+    }
+    static bool Same(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || (a.front() == b.front() && std::memcmp(a.data(), b.data(), a.size()) == 0));
     }
     static bool SameFolded(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
