@@ -275,8 +275,10 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& fil
     simdjson::dom::parser& parser = Parser();
     const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
     if (error == simdjson::SUCCESS) {
-        // The tape's first word frames the root and points at its last word.
-        builder.Start(parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK, text.size());
+        // The tape's first word frames the root and points at its last word; and a value takes at least
+        // one byte of text and one separator, which is the tighter bound for long runs of numbers.
+        const size_t tapeWords = parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK;
+        builder.Start(std::min(tapeWords, text.size() / 2 + 1), text.size());
         builder.Fill(parser.doc, 1, 0);
         return doc;
     }
