@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -154,7 +155,11 @@ void Convert(bool& out, const Json& v, const Context& c) {
 
 // A text field: a string, or a number as its text; null leaves no text.
 void Convert(std::string& out, const Json& v, const Context& c) {
-    if (v.is_string() || v.is_number() || v.is_null()) {
+    if (v.is_string()) {
+        out.assign(v.GetString());  // straight into the field's own buffer
+        return;
+    }
+    if (v.is_number() || v.is_null()) {
         out = ScalarText(v);
         return;
     }
@@ -243,7 +248,7 @@ void Convert(std::optional<N>& out, const Json& v, const Context& c) {
 template <class R>
 class FieldIndex {
 public:
-    using Setter = std::function<void(R&, const Json&, const Context&)>;
+    using Setter = void (*)(R&, const Json&, const Context&);
     struct Entry {
         std::string_view name;
         Setter set;
@@ -261,9 +266,9 @@ public:
         const size_t n = _entries.size();
         const size_t from = _distinct && next < n ? next : 0;
         for (size_t i = from; i < n; ++i)
-            if (_entries[i].name == key) return Found(i, next);
+            if (Same(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < from; ++i)
-            if (_entries[i].name == key) return Found(i, next);
+            if (Same(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < n; ++i)
             if (SameFolded(_entries[i].name, key)) return Found(i, next);
         return nullptr;
@@ -271,20 +276,30 @@ public:
 
 private:
     FieldIndex() {
-        std::apply([this](const auto&... field) { (this->Add(field), ...); }, R::Fields());
+        AddAll(std::make_index_sequence<std::tuple_size_v<decltype(R::Fields())>>{});
         for (size_t i = 0; i < _entries.size(); ++i)
             for (size_t j = 0; j < i; ++j)
                 if (_entries[i].name == _entries[j].name) _distinct = false;
     }
-    template <class C, class M>
-    void Add(const FieldDef<C, M>& field) {
-        static_assert(std::is_base_of_v<C, R>);
-        M C::*member = field.member;
-        _entries.push_back({field.name, [member](R& r, const Json& v, const Context& c) { Convert(r.*member, v, c); }});
+    // Each field's setter is a plain function made for its member.
+    static constexpr auto kFields = R::Fields();
+    template <size_t I>
+    static void Set(R& record, const Json& v, const Context& c) {
+        constexpr auto field = std::get<I>(kFields);
+        static_assert(std::is_base_of_v<typename decltype(field)::Class, R>);
+        Convert(record.*(field.member), v, c);
+    }
+    template <size_t... I>
+    void AddAll(std::index_sequence<I...>) {
+        _entries.reserve(sizeof...(I));
+        (_entries.push_back({std::get<I>(kFields).name, &Set<I>}), ...);
     }
     const Entry* Found(size_t i, size_t& next) const {
         next = i + 1;
         return &_entries[i];
+    }
+    static bool Same(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || (a.front() == b.front() && std::memcmp(a.data(), b.data(), a.size()) == 0));
     }
     static bool SameFolded(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;

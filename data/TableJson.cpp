@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/TableError.h"
 #include "platform/JsonDepth.h"
 
@@ -16,44 +19,59 @@ class JsonTreeBuilder {
 public:
     explicit JsonTreeBuilder(JsonDocument& doc) : _doc(doc) {}
 
-    void Start(size_t textSize) {
-        _doc._nodes.clear();
-        _doc._nodes.reserve(textSize / 8 + 1);
-        _doc._strings.clear();
-        _doc._strings.reserve(textSize);
-        _doc._nodes.emplace_back();
+    // Room for `nodes` nodes and `bytes` bytes of strings and keys, both upper bounds: a value takes at
+    // least one word of the parser's tape, and a string no more bytes than its quoted text. The root
+    // is the first node.
+    void Start(size_t nodes, size_t bytes) {
+        _doc._nodes.reset(new JsonDocument::Node[std::max<size_t>(nodes, 1)]);
+        _doc._strings.reset(new char[std::max<size_t>(bytes, 1)]);
+        _nodeCapacity = std::max<size_t>(nodes, 1);
+        _stringCapacity = std::max<size_t>(bytes, 1);
+        _nodeCount = 1;
+        _stringSize = 0;
+        ClearKey(0);
     }
 
-    void Fill(simdjson::dom::element e, uint32_t slot) {
-        using Type = simdjson::dom::element_type;
-        switch (e.type()) {
-            case Type::NULL_VALUE: Set(slot, Kind::Null); return;
-            case Type::BOOL: Set(slot, Kind::Bool).number.b = e.get_bool().value_unsafe(); return;
-            case Type::INT64: {
-                const int64_t v = e.get_int64().value_unsafe();
+    // Fills `slot` from the parser's tape at `at` (simdjson's documented tape: one 64-bit word per value
+    // with its kind in the top byte, a second word for a number, a container's word pointing past its end
+    // and holding its element count, strings as offsets into the string buffer); returns the tape index
+    // after the value.
+    size_t Fill(const simdjson::dom::document& parsed, size_t at, uint32_t slot) {
+        const uint64_t* tape = parsed.tape.get();
+        const uint64_t word = tape[at];
+        const uint64_t payload = word & simdjson::internal::JSON_VALUE_MASK;
+        switch (static_cast<char>(word >> 56)) {
+            case 't': Set(slot, Kind::Bool).number.b = true; return at + 1;
+            case 'f': Set(slot, Kind::Bool).number.b = false; return at + 1;
+            case 'l': {
+                int64_t v = 0;
+                std::memcpy(&v, &tape[at + 1], sizeof v);
                 if (v >= 0) Set(slot, Kind::Unsigned).number.u = static_cast<uint64_t>(v);
                 else Set(slot, Kind::Signed).number.i = v;
-                return;
+                return at + 2;
             }
-            case Type::UINT64: Set(slot, Kind::Unsigned).number.u = e.get_uint64().value_unsafe(); return;
-            case Type::DOUBLE: Set(slot, Kind::Float).number.d = e.get_double().value_unsafe(); return;
-            case Type::STRING: SetString(slot, e.get_string().value_unsafe()); return;
-            case Type::ARRAY: {
-                const simdjson::dom::array array = e.get_array().value_unsafe();
-                const uint32_t first = Children(slot, Kind::Array, Count(array));
+            case 'u': Set(slot, Kind::Unsigned).number.u = tape[at + 1]; return at + 2;
+            case 'd': std::memcpy(&Set(slot, Kind::Float).number.d, &tape[at + 1], sizeof(double)); return at + 2;
+            case '"': SetString(slot, TapeString(parsed, payload)); return at + 1;
+            case '[': {
+                const size_t end = static_cast<uint32_t>(payload) - 1;  // the closing word
+                const uint32_t first = Children(slot, Kind::Array, TapeCount(tape, at, payload));
                 uint32_t i = 0;
-                for (simdjson::dom::element item : array) Fill(item, first + i++);
-                _doc._nodes[slot].count = i;
-                return;
+                for (size_t item = at + 1; item < end; ++i) item = Fill(parsed, item, first + i);
+                return end + 1;
             }
-            case Type::OBJECT: {
-                const simdjson::dom::object object = e.get_object().value_unsafe();
-                const uint32_t first = Children(slot, Kind::Object, Count(object));
+            case '{': {
+                const size_t end = static_cast<uint32_t>(payload) - 1;
+                const uint32_t first = Children(slot, Kind::Object, TapeCount(tape, at, payload));
                 Members members(*this, first);
-                for (simdjson::dom::key_value_pair member : object) Fill(member.value, members.Place(member.key));
+                for (size_t key = at + 1; key < end;) {
+                    const uint64_t keyPayload = tape[key] & simdjson::internal::JSON_VALUE_MASK;
+                    key = Fill(parsed, key + 1, members.Place(TapeString(parsed, keyPayload)));
+                }
                 _doc._nodes[slot].count = members.count;
-                return;
+                return end + 1;
             }
+            default: Set(slot, Kind::Null); return at + 1;
         }
     }
 
@@ -87,6 +105,14 @@ public:
         }
     }
 
+    // The values of a tree, its own included.
+    static size_t CountValues(const nlohmann::ordered_json& j) {
+        size_t n = 1;
+        if (j.is_structured())
+            for (const auto& item : j) n += CountValues(item);
+        return n;
+    }
+
     [[noreturn]] static void TooDeep(const std::string& file) {
         throw TableError(file + ": not valid JSON: nested deeper than " + std::to_string(JsonDocument::kMaxDepth) +
                          " levels");
@@ -94,6 +120,10 @@ public:
 
 private:
     JsonDocument& _doc;
+    size_t _nodeCapacity = 0;
+    size_t _nodeCount = 0;
+    size_t _stringCapacity = 0;
+    size_t _stringSize = 0;
 
     // The members of one object as they are placed: a key seen before keeps its place and takes the
     // later value. A small bit set of key hashes spares the search for keys never seen.
@@ -121,13 +151,33 @@ private:
         }
     };
 
-    template <class Container>
-    static size_t Count(const Container& c) {
-        size_t n = c.size();
-        if (n < 0xFFFFFF) return n;  // the parser's count saturates there
-        n = 0;
-        for (auto it = c.begin(); it != c.end(); ++it) ++n;
-        return n;
+    static std::string_view TapeString(const simdjson::dom::document& parsed, uint64_t offset) {
+        const uint8_t* at = parsed.string_buf.get() + offset;
+        uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+
+    // The elements (or members) of the container whose word is at `at`.
+    static size_t TapeCount(const uint64_t* tape, size_t at, uint64_t payload) {
+        const size_t n = (payload >> 32) & simdjson::internal::JSON_COUNT_MASK;
+        if (n < simdjson::internal::JSON_COUNT_MASK) return n;  // the parser's count saturates there
+        const bool object = static_cast<char>(tape[at] >> 56) == '{';
+        const size_t end = static_cast<uint32_t>(payload) - 1;
+        size_t count = 0;
+        for (size_t item = at + 1; item < end; ++count) {
+            if (object) ++item;  // the key
+            item = TapeSkip(tape, item);
+        }
+        return count;
+    }
+    static size_t TapeSkip(const uint64_t* tape, size_t at) {
+        const uint64_t word = tape[at];
+        switch (static_cast<char>(word >> 56)) {
+            case 'l': case 'u': case 'd': return at + 2;
+            case '[': case '{': return static_cast<uint32_t>(word & simdjson::internal::JSON_VALUE_MASK);
+            default: return at + 1;
+        }
     }
 
     JsonDocument::Node& Set(uint32_t slot, Kind kind) {
@@ -139,9 +189,15 @@ private:
     }
 
     uint32_t Append(std::string_view text) {
-        const auto offset = static_cast<uint32_t>(_doc._strings.size());
-        _doc._strings.append(text);
+        if (text.size() > _stringCapacity - _stringSize) throw TableError("table text: strings beyond their bound");
+        const auto offset = static_cast<uint32_t>(_stringSize);
+        std::memcpy(_doc._strings.get() + _stringSize, text.data(), text.size());
+        _stringSize += text.size();
         return offset;
+    }
+    void ClearKey(uint32_t slot) {
+        _doc._nodes[slot].keyOffset = 0;
+        _doc._nodes[slot].keyLength = 0;
     }
 
     void SetString(uint32_t slot, std::string_view text) {
@@ -159,13 +215,16 @@ private:
 
     std::string_view KeyOf(uint32_t slot) const {
         const JsonDocument::Node& node = _doc._nodes[slot];
-        return std::string_view(_doc._strings).substr(node.keyOffset, node.keyLength);
+        return {_doc._strings.get() + node.keyOffset, node.keyLength};
     }
 
     // Places `count` empty children for the container at `slot`; returns the first one's index.
     uint32_t Children(uint32_t slot, Kind kind, size_t count) {
-        const auto first = static_cast<uint32_t>(_doc._nodes.size());
-        _doc._nodes.resize(_doc._nodes.size() + count);
+        if (count > _nodeCapacity - _nodeCount) throw TableError("table text: values beyond their bound");
+        const auto first = static_cast<uint32_t>(_nodeCount);
+        _nodeCount += count;
+        if (kind == Kind::Array)
+            for (uint32_t i = 0; i < count; ++i) ClearKey(first + i);
         JsonDocument::Node& node = Set(slot, kind);
         node.first = first;
         node.count = static_cast<uint32_t>(count);
@@ -211,12 +270,16 @@ nlohmann::ordered_json ToNlohmann(const JsonValue& v) {
 JsonDocument JsonDocument::Parse(const std::string& text, const std::string& file) {
     JsonDocument doc;
     JsonTreeBuilder builder(doc);
-    builder.Start(text.size());
     simdjson::dom::element root;
     const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
-    const simdjson::error_code error = Parser().parse(text.data(), text.size(), !padded).get(root);
+    simdjson::dom::parser& parser = Parser();
+    const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
     if (error == simdjson::SUCCESS) {
-        builder.Fill(root, 0);
+        // The tape's first word frames the root and points at its last word; and a value takes at least
+        // one byte of text and one separator, which is the tighter bound for long runs of numbers.
+        const size_t tapeWords = parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK;
+        builder.Start(std::min(tapeWords, text.size() / 2 + 1), text.size());
+        builder.Fill(parser.doc, 1, 0);
         return doc;
     }
     if (error == simdjson::DEPTH_ERROR) JsonTreeBuilder::TooDeep(file);
@@ -230,7 +293,7 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& fil
     } catch (const nlohmann::json::exception& e) {
         throw TableError(file + ": not valid JSON: " + e.what());
     }
-    builder.Start(text.size());
+    builder.Start(JsonTreeBuilder::CountValues(tree), text.size());
     builder.Fill(tree, 0, 1, file);
     return doc;
 }

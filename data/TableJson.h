@@ -2,7 +2,7 @@
 // One parsed table file: a compact, read-only JSON tree.
 //
 // The text is parsed by simdjson and kept as one array of nodes and one buffer of strings, so a
-// document costs a few allocations whatever its size. Objects keep the order of the file; a key
+// document costs two allocations whatever its size. Objects keep the order of the file; a key
 // that appears twice keeps its first place and its last value, as the table format always read.
 // Numbers keep their JSON kind: a non-negative integer is unsigned, a negative one signed, and
 // anything with a fraction or an exponent (or too large for 64 bits) a float.
@@ -11,9 +11,9 @@
 // file and the place of the fault.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace game::data {
 
@@ -79,22 +79,24 @@ private:
     friend class JsonValue;
     friend class JsonTreeBuilder;
 
+    // Plain data, so a document's nodes are allocated without being cleared first: the builder sets
+    // every field it reads.
     struct Node {
-        JsonValue::Kind kind = JsonValue::Kind::Null;
-        uint32_t count = 0;   // elements or members; string length
-        uint32_t first = 0;   // first child node; string offset
-        uint32_t keyOffset = 0;
-        uint32_t keyLength = 0;
+        JsonValue::Kind kind;
+        uint32_t count;  // elements or members; string length
+        uint32_t first;  // first child node; string offset
+        uint32_t keyOffset;
+        uint32_t keyLength;
         union {
             bool b;
             int64_t i;
             uint64_t u;
             double d;
-        } number{};
+        } number;
     };
 
-    std::vector<Node> _nodes;  // the root first; the children of a node are consecutive
-    std::string _strings;      // every string and key, back to back
+    std::unique_ptr<Node[]> _nodes;  // the root first; the children of a node are consecutive
+    std::unique_ptr<char[]> _strings;  // every string and key, back to back
 };
 
 // The small reads are inline: converting the tables calls them for every key and value.
@@ -103,7 +105,7 @@ inline JsonValue::Kind JsonValue::GetKind() const { return _doc->_nodes[_node].k
 inline bool JsonValue::GetBool() const { return _doc->_nodes[_node].number.b; }
 inline std::string_view JsonValue::GetString() const {
     const auto& n = _doc->_nodes[_node];
-    return {_doc->_strings.data() + n.first, n.count};
+    return {_doc->_strings.get() + n.first, n.count};
 }
 inline size_t JsonValue::size() const {
     const auto& n = _doc->_nodes[_node];
@@ -114,7 +116,7 @@ inline JsonValue JsonValue::operator[](size_t index) const {
 }
 inline std::string_view JsonValue::KeyAt(size_t index) const {
     const auto& member = _doc->_nodes[_doc->_nodes[_node].first + index];
-    return {_doc->_strings.data() + member.keyOffset, member.keyLength};
+    return {_doc->_strings.get() + member.keyOffset, member.keyLength};
 }
 
 }  // namespace game::data

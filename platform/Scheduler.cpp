@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/Log.h"
+#include "platform/SweepOut.h"
 
 namespace platform {
 
@@ -170,9 +171,8 @@ void Scheduler::Remove(Entry& entry) {
 void Scheduler::Sweep() {
     // Move the removed entries out first: destroying their functions may call back in.
     std::vector<std::unique_ptr<Entry>> removed;
-    auto keep = std::stable_partition(_entries.begin(), _entries.end(), [](const auto& e) { return !e->removed; });
-    removed.insert(removed.end(), std::make_move_iterator(keep), std::make_move_iterator(_entries.end()));
-    _entries.erase(keep, _entries.end());
+    const auto kept = SweepOut(_entries, removed, [](const auto& e) { return e->removed; });
+    _entries.erase(kept, _entries.end());
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/SweepOut.h"
 
 namespace platform {
 
@@ -612,10 +613,8 @@ void TweenManager::Forget(Item& item) {
 void TweenManager::Sweep() {
     // Move the ended items out first: destroying their callbacks may call back in.
     std::vector<std::unique_ptr<Item>> gone;
-    auto keep = std::stable_partition(_items.begin(), _items.end(),
-                                      [](const auto& item) { return item && !item->ended; });
-    gone.insert(gone.end(), std::make_move_iterator(keep), std::make_move_iterator(_items.end()));
-    _items.erase(keep, _items.end());
+    const auto kept = SweepOut(_items, gone, [](const auto& item) { return !item || item->ended; });
+    _items.erase(kept, _items.end());
 }
 
 bool TweenManager::IsActive(TweenId id) const {

@@ -262,13 +262,27 @@ nrbf::Value EncodeInt(int v) { return nrbf::Value::Int32(v); }
 }  // namespace
 
 nrbf::Value ToNrbf(const GameData& d) {
-    const nrbf::Type text = StringType();
-    const nrbf::Type cardType = SaveType(kCardDataClass);
-    const nrbf::Type sceneType = SaveType(kSceneLevelItemDataClass);
-    const nrbf::Type mallType = SaveType(kMallItemDataClass);
-    const nrbf::Type guideType = SaveType(kSceneGuideDataClass);
-    const nrbf::Type deckType = nrbf::ListType(text);
-    const nrbf::Type groupsType = nrbf::ListType(deckType);
+    // The profile's collection shapes and its own layout, built on the first save.
+    struct Shapes {
+        nrbf::Type text = StringType();
+        nrbf::DictionaryShape cards{text, SaveType(kCardDataClass)};
+        nrbf::DictionaryShape scenes{text, SaveType(kSceneLevelItemDataClass)};
+        nrbf::DictionaryShape malls{text, SaveType(kMallItemDataClass)};
+        nrbf::DictionaryShape rateUp{text, text};
+        nrbf::DictionaryShape chats{text, SaveType(kSceneGuideDataClass)};
+        nrbf::DictionaryShape rankRewards{text, Int32Type()};
+        nrbf::ListShape groups{nrbf::ListType(text)};
+        std::shared_ptr<const nrbf::ClassLayout> layout = SaveLayout(
+            kGameDataClass,
+            {{"gold", Int32Member()}, {"diamond", Int32Member()}, {"testPvpReward", Int32Member()},
+             {"date", StringMember()}, {"cards", cards.Declaration()}, {"scenes", scenes.Declaration()},
+             {"malls", malls.Declaration()}, {"cardsRateUp", rateUp.Declaration()}, {"chats", chats.Declaration()},
+             {"curSceneLevel", StringMember()}, {"adventureLevel", StringMember()}, {"curGroupId", Int32Member()},
+             {"groups", groups.Declaration()}, {"isRebirth", BoolMember()}, {"isRewardDouble", BoolMember()},
+             {"isLockPvp", BoolMember()}, {"oldStar", Int32Member()}, {"rankStar", Int32Member()},
+             {"seasonReward", Int32Member()}, {"rankRewards", rankRewards.Declaration()}, {"isGuide", BoolMember()}});
+    };
+    static const Shapes shapes;
 
     auto encodeCard = [](const CardData& c) { return Encode(c); };
     auto encodeScene = [](const SceneLevelItemData& s) { return Encode(s); };
@@ -280,38 +294,34 @@ nrbf::Value ToNrbf(const GameData& d) {
         std::vector<nrbf::Value> decks;
         decks.reserve(d.groups->size());
         for (const auto& deck : *d.groups) decks.push_back(EncodeStringList(deck));
-        groups = nrbf::MakeList(deckType, std::move(decks));
+        groups = shapes.groups.Make(std::move(decks));
     }
 
-    return nrbf::ClassBuilder(std::string(kGameDataClass), std::string(kSaveLibrary))
-        .Add("gold", Int32Member(), nrbf::Value::Int32(d.gold))
-        .Add("diamond", Int32Member(), nrbf::Value::Int32(d.diamond))
-        .Add("testPvpReward", Int32Member(), nrbf::Value::Int32(d.testPvpReward))
-        .Add("date", StringMember(), Text(d.date))
-        .Add("cards", nrbf::DictionaryType(text, cardType).Declaration(),
-             EncodeMap(d.cards, text, cardType, EncodeText, encodeCard))
-        .Add("scenes", nrbf::DictionaryType(text, sceneType).Declaration(),
-             EncodeMap(d.scenes, text, sceneType, EncodeText, encodeScene))
-        .Add("malls", nrbf::DictionaryType(text, mallType).Declaration(),
-             EncodeMap(d.malls, text, mallType, EncodeText, encodeMall))
-        .Add("cardsRateUp", nrbf::DictionaryType(text, text).Declaration(),
-             EncodeMap(d.cardsRateUp, text, text, EncodeText, EncodeText))
-        .Add("chats", nrbf::DictionaryType(text, guideType).Declaration(),
-             EncodeMap(d.chats, text, guideType, EncodeText, encodeGuide))
-        .Add("curSceneLevel", StringMember(), Text(d.curSceneLevel))
-        .Add("adventureLevel", StringMember(), Text(d.adventureLevel))
-        .Add("curGroupId", Int32Member(), nrbf::Value::Int32(d.curGroupId))
-        .Add("groups", groupsType.Declaration(), groups)
-        .Add("isRebirth", BoolMember(), nrbf::Value::Bool(d.isRebirth))
-        .Add("isRewardDouble", BoolMember(), nrbf::Value::Bool(d.isRewardDouble))
-        .Add("isLockPvp", BoolMember(), nrbf::Value::Bool(d.isLockPvp))
-        .Add("oldStar", Int32Member(), nrbf::Value::Int32(d.oldStar))
-        .Add("rankStar", Int32Member(), nrbf::Value::Int32(d.rankStar))
-        .Add("seasonReward", Int32Member(), nrbf::Value::Int32(d.seasonReward))
-        .Add("rankRewards", nrbf::DictionaryType(text, Int32Type()).Declaration(),
-             EncodeMap(d.rankRewards, text, Int32Type(), EncodeText, EncodeInt))
-        .Add("isGuide", BoolMember(), nrbf::Value::Bool(d.isGuide))
-        .BuildValue();
+    // In the layout's order.
+    std::vector<nrbf::Value> values;
+    values.reserve(shapes.layout->memberNames.size());
+    values.push_back(nrbf::Value::Int32(d.gold));
+    values.push_back(nrbf::Value::Int32(d.diamond));
+    values.push_back(nrbf::Value::Int32(d.testPvpReward));
+    values.push_back(Text(d.date));
+    values.push_back(EncodeMap(d.cards, shapes.cards, EncodeText, encodeCard));
+    values.push_back(EncodeMap(d.scenes, shapes.scenes, EncodeText, encodeScene));
+    values.push_back(EncodeMap(d.malls, shapes.malls, EncodeText, encodeMall));
+    values.push_back(EncodeMap(d.cardsRateUp, shapes.rateUp, EncodeText, EncodeText));
+    values.push_back(EncodeMap(d.chats, shapes.chats, EncodeText, encodeGuide));
+    values.push_back(Text(d.curSceneLevel));
+    values.push_back(Text(d.adventureLevel));
+    values.push_back(nrbf::Value::Int32(d.curGroupId));
+    values.push_back(std::move(groups));
+    values.push_back(nrbf::Value::Bool(d.isRebirth));
+    values.push_back(nrbf::Value::Bool(d.isRewardDouble));
+    values.push_back(nrbf::Value::Bool(d.isLockPvp));
+    values.push_back(nrbf::Value::Int32(d.oldStar));
+    values.push_back(nrbf::Value::Int32(d.rankStar));
+    values.push_back(nrbf::Value::Int32(d.seasonReward));
+    values.push_back(EncodeMap(d.rankRewards, shapes.rankRewards, EncodeText, EncodeInt));
+    values.push_back(nrbf::Value::Bool(d.isGuide));
+    return nrbf::MakeObject(shapes.layout, std::move(values));
 }
 
 void FromNrbf(const nrbf::Value& value, GameData& d) {

@@ -56,13 +56,13 @@ inline void CheckCount(size_t count, const std::string& where) {
 
 // Dictionary<K,V> from an optional map; absent is null.
 template <class K, class V, class EncodeKey, class EncodeValue>
-nrbf::Value EncodeMap(const std::optional<OrderedMap<K, V>>& map, const nrbf::Type& keyType,
-                      const nrbf::Type& valueType, EncodeKey encodeKey, EncodeValue encodeValue) {
+nrbf::Value EncodeMap(const std::optional<OrderedMap<K, V>>& map, const nrbf::DictionaryShape& shape,
+                      EncodeKey encodeKey, EncodeValue encodeValue) {
     if (!map) return nrbf::Value::Null();
     nrbf::Entries entries;
     entries.reserve(map->size());
     for (const auto& [k, v] : *map) entries.emplace_back(encodeKey(k), encodeValue(v));
-    return nrbf::MakeDictionary(keyType, valueType, entries);
+    return shape.Make(std::move(entries));
 }
 
 // Reads an optional map member: a missing member leaves `out` unchanged, null clears it.
@@ -87,11 +87,17 @@ void DecodeMap(const nrbf::ObjectReader& reader, std::string_view member, std::o
     out = std::move(map);
 }
 
+// The shape of List<string>, built once.
+inline const nrbf::ListShape& StringListShape() {
+    static const nrbf::ListShape shape(StringType());
+    return shape;
+}
+
 inline nrbf::Value EncodeStringList(const std::vector<std::string>& items) {
     std::vector<nrbf::Value> values;
     values.reserve(items.size());
     for (const std::string& item : items) values.push_back(nrbf::Value::String(item));
-    return nrbf::MakeList(StringType(), std::move(values));
+    return StringListShape().Make(std::move(values));
 }
 
 // A List<string>; null reads as empty, and so does a null element.

@@ -59,21 +59,26 @@ nrbf::Value Encode(const PvpRole& role) {
         .BuildValue();
 }
 
+const nrbf::ListShape& RoleListShape() {
+    static const nrbf::ListShape shape(RoleType());
+    return shape;
+}
+
 nrbf::Value EncodeRoles(const std::vector<PvpRole>& roles) {
     std::vector<nrbf::Value> items;
     items.reserve(roles.size());
     for (const PvpRole& role : roles) items.push_back(Encode(role));
-    return nrbf::MakeList(RoleType(), std::move(items));
+    return RoleListShape().Make(std::move(items));
 }
 
 nrbf::Value Encode(const PvpLevelData& level) {
-    const nrbf::Type roleList = nrbf::ListType(RoleType());
+    const nrbf::MemberType& roleList = RoleListShape().Declaration();
     return nrbf::ClassBuilder(std::string(kPvpLevelDataClass), std::string(kSaveLibrary))
         .Add("mapLevel", Int32Member(), nrbf::Value::Int32(level.mapLevel))
-        .Add("roles", roleList.Declaration(), EncodeRoles(level.roles))
-        .Add("graveyards", roleList.Declaration(),
+        .Add("roles", roleList, EncodeRoles(level.roles))
+        .Add("graveyards", roleList,
              level.graveyards ? EncodeRoles(*level.graveyards) : nrbf::Value::Null())
-        .Add("treasures", nrbf::ListType(StringType()).Declaration(),
+        .Add("treasures", StringListShape().Declaration(),
              level.treasures ? EncodeStringList(*level.treasures) : nrbf::Value::Null())
         .BuildValue();
 }
@@ -125,11 +130,11 @@ PvpLevelData DecodeLevel(const nrbf::Value& value, const std::string& where) {
 }  // namespace
 
 nrbf::Value ToNrbf(const PvpData& d) {
-    const nrbf::Type levelType = LevelType();
+    static const nrbf::DictionaryShape levels(Int32Type(), LevelType());
     return nrbf::ClassBuilder(std::string(kPvpDataClass), std::string(kSaveLibrary))
-        .Add("levels", nrbf::DictionaryType(Int32Type(), levelType).Declaration(),
+        .Add("levels", levels.Declaration(),
              EncodeMap(
-                 d.levels, Int32Type(), levelType, [](int k) { return nrbf::Value::Int32(k); },
+                 d.levels, levels, [](int k) { return nrbf::Value::Int32(k); },
                  [](const PvpLevelData& l) { return Encode(l); }))
         .BuildValue();
 }

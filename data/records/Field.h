@@ -17,6 +17,7 @@ namespace game::data {
 // One key of a row and the member it fills.
 template <class C, class M>
 struct FieldDef {
+    using Class = C;
     const char* name;
     M C::*member;
 };

@@ -51,50 +51,59 @@ Value MakeArray(const Type& element, std::vector<Value> items) {
     return Value::Array(std::make_shared<const ArrayObject>(element.Declaration(), std::move(items)));
 }
 
-Value MakeDictionary(const Type& key, const Type& value, const Entries& entries) {
-    const Type comparerType = EqualityComparerType(key);
-    const Value comparer = ClassBuilder(comparerType.FullName(), {}).BuildValue();
-    ClassBuilder dictionary(DictionaryType(key, value).FullName(), {});
-    dictionary.Add("Version", MemberType::Primitive(PrimitiveType::Int32),
-                   Value::Int32(static_cast<int32_t>(entries.size())));
-    dictionary.Add("Comparer", comparerType.Declaration(), comparer);
-    if (entries.empty()) {
-        dictionary.Add("HashSize", MemberType::Primitive(PrimitiveType::Int32), Value::Int32(0));
-        return dictionary.BuildValue();
-    }
-    dictionary.Add("HashSize", MemberType::Primitive(PrimitiveType::Int32), Value::Int32(HashSize(entries.size())));
+DictionaryShape::DictionaryShape(const Type& key, const Type& value) {
+    const Type comparer = EqualityComparerType(key);
+    const Type pair = KeyValuePairType(key, value);
+    _declaration = DictionaryType(key, value).Declaration();
+    _pairs = Type::ArrayOf(pair).Declaration();
+    _pair = pair.Declaration();
+    _comparer = MakeLayout(comparer.FullName(), {}, {});
+    const std::string name = DictionaryType(key, value).FullName();
+    const MemberType int32 = MemberType::Primitive(PrimitiveType::Int32);
+    _empty = MakeLayout(name, {}, {{"Version", int32}, {"Comparer", comparer.Declaration()}, {"HashSize", int32}});
+    _filled = MakeLayout(name, {},
+                         {{"Version", int32}, {"Comparer", comparer.Declaration()}, {"HashSize", int32},
+                          {"KeyValuePairs", _pairs}});
+    _entry = MakeLayout(pair.FullName(), {}, {{"key", key.Declaration()}, {"value", value.Declaration()}});
+}
 
-    const Type pairType = KeyValuePairType(key, value);
-    const MemberType keyDeclaration = key.Declaration();
-    const MemberType valueDeclaration = value.Declaration();
+Value DictionaryShape::Make(Entries entries) const {
+    const Value version = Value::Int32(static_cast<int32_t>(entries.size()));
+    Value comparer = MakeObject(_comparer, {});
+    if (entries.empty()) return MakeObject(_empty, {version, std::move(comparer), Value::Int32(0)});
+    const Value hashSize = Value::Int32(HashSize(entries.size()));
     std::vector<Value> pairs;
     pairs.reserve(entries.size());
-    std::shared_ptr<const ClassLayout> pairLayout;
-    for (const auto& [k, v] : entries) {
-        if (!pairLayout) {
-            ClassBuilder first(pairType.FullName(), {}, true);
-            first.Add("key", keyDeclaration, k).Add("value", valueDeclaration, v);
-            auto object = first.Build();
-            pairLayout = object->SharedLayout();
-            pairs.push_back(Value::Object(object));
-            continue;
-        }
-        pairs.push_back(Value::Object(std::make_shared<const ClassObject>(pairLayout, std::vector<Value>{k, v}, true)));
+    for (auto& [k, v] : entries) {
+        std::vector<Value> members;
+        members.reserve(2);
+        members.push_back(std::move(k));
+        members.push_back(std::move(v));
+        pairs.push_back(MakeObject(_entry, std::move(members), true));
     }
-    const Type pairArray = Type::ArrayOf(pairType);
-    dictionary.Add("KeyValuePairs", pairArray.Declaration(), MakeArray(pairType, std::move(pairs)));
-    return dictionary.BuildValue();
+    Value array = Value::Array(std::make_shared<const ArrayObject>(_pair, std::move(pairs)));
+    return MakeObject(_filled, {version, std::move(comparer), hashSize, std::move(array)});
 }
 
-Value MakeList(const Type& element, std::vector<Value> items) {
-    const auto size = static_cast<int32_t>(items.size());
-    const Type array = Type::ArrayOf(element);
-    ClassBuilder list(ListType(element).FullName(), {});
-    list.Add("_items", array.Declaration(), MakeArray(element, std::move(items)));
-    list.Add("_size", MemberType::Primitive(PrimitiveType::Int32), Value::Int32(size));
-    list.Add("_version", MemberType::Primitive(PrimitiveType::Int32), Value::Int32(size));
-    return list.BuildValue();
+ListShape::ListShape(const Type& element) {
+    const MemberType int32 = MemberType::Primitive(PrimitiveType::Int32);
+    _declaration = ListType(element).Declaration();
+    _element = element.Declaration();
+    _layout = MakeLayout(ListType(element).FullName(), {},
+                         {{"_items", Type::ArrayOf(element).Declaration()}, {"_size", int32}, {"_version", int32}});
 }
+
+Value ListShape::Make(std::vector<Value> items) const {
+    const auto size = static_cast<int32_t>(items.size());
+    Value array = Value::Array(std::make_shared<const ArrayObject>(_element, std::move(items)));
+    return MakeObject(_layout, {std::move(array), Value::Int32(size), Value::Int32(size)});
+}
+
+Value MakeDictionary(const Type& key, const Type& value, Entries entries) {
+    return DictionaryShape(key, value).Make(std::move(entries));
+}
+
+Value MakeList(const Type& element, std::vector<Value> items) { return ListShape(element).Make(std::move(items)); }
 
 // --- DecodeBudget -------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 // _size and _version.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,40 @@ namespace platform::nrbf {
 
 using Entries = std::vector<std::pair<Value, Value>>;
 
+// The layouts of Dictionary<K,V> and of its parts for one pair of types. Building the names is most of
+// the cost of a small dictionary, so a caller that writes the same kind of map again keeps one of these
+// (the objects are new each time; the writer writes equal layouts as it always did).
+class DictionaryShape {
+public:
+    DictionaryShape(const Type& key, const Type& value);
+    // How a member holding such a dictionary is declared.
+    [[nodiscard]] const MemberType& Declaration() const { return _declaration; }
+    // A dictionary holding `entries` in order.
+    [[nodiscard]] Value Make(Entries entries) const;
+
+private:
+    MemberType _declaration;
+    MemberType _pairs;  // the KeyValuePairs member
+    MemberType _pair;   // its elements
+    std::shared_ptr<const ClassLayout> _comparer, _empty, _filled, _entry;
+};
+
+// The layout of List<T> for one element type, kept as DictionaryShape is.
+class ListShape {
+public:
+    explicit ListShape(const Type& element);
+    [[nodiscard]] const MemberType& Declaration() const { return _declaration; }
+    // A list holding `items` in order.
+    [[nodiscard]] Value Make(std::vector<Value> items) const;
+
+private:
+    MemberType _declaration;
+    MemberType _element;
+    std::shared_ptr<const ClassLayout> _layout;
+};
+
 // A Dictionary<key,value> holding `entries` in order.
-[[nodiscard]] Value MakeDictionary(const Type& key, const Type& value, const Entries& entries);
+[[nodiscard]] Value MakeDictionary(const Type& key, const Type& value, Entries entries);
 // A List<element> holding `items` in order.
 [[nodiscard]] Value MakeList(const Type& element, std::vector<Value> items);
 // A single-dimension array of `element` (string[], int[], Game.Data.PvpRole[] ...).

@@ -38,9 +38,10 @@ const std::vector<Canvas*>& InterfaceRoots() {
     roots.clear();
     for (Canvas* c : Canvas::enabledCanvases())
         if (!c->IsDestroying() && c->gameObject().activeInHierarchy() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return ViewTree::Before(a->gameObject(), b->gameObject());
-    });
+    // A handful of roots: an insertion sort keeps their order stable without a buffer.
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && ViewTree::Before(roots[j]->gameObject(), roots[j - 1]->gameObject()); --j)
+            std::swap(roots[j], roots[j - 1]);
     listedAt = GameObject::changeClock() + 1;
     return roots;
 }
@@ -59,20 +60,25 @@ void ScanRoots(ViewScan& out, bool wantWorld) {
     for (GameObject* root : roots) Visit(*root, out, wantWorld);
 }
 
-// Sibling indices from the top of the tree; the active scene comes before the kept objects.
-std::vector<int> Path(const GameObject& object) {
-    std::vector<int> path;
+// Sibling indices from the top of the tree; the active scene comes before the kept objects. Into a
+// buffer the caller keeps, so comparing two objects allocates nothing once the buffers have grown.
+void Path(const GameObject& object, std::vector<int>& path) {
+    path.clear();
     const GameObject* o = &object;
     for (; o->parentObject(); o = o->parentObject()) path.push_back(o->transform().GetSiblingIndex());
     Engine* engine = Engine::Instance();
     path.push_back(engine && o == &engine->scenes().persistentRoot() ? 1 : 0);
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 }  // namespace
 
-bool ViewTree::Before(const GameObject& a, const GameObject& b) { return Path(a) < Path(b); }
+bool ViewTree::Before(const GameObject& a, const GameObject& b) {
+    static std::vector<int> pathA, pathB;
+    Path(a, pathA);
+    Path(b, pathB);
+    return pathA < pathB;
+}
 
 void ViewTree::Scan(ViewScan& out) {
     ScanRoots(out, true);
