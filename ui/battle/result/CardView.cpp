@@ -9,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "kit/framework/Language.h"
 #include "kit/framework/UiKit.h"
 #include "ui/battle/display/RoleShower.h"
 
@@ -66,12 +65,7 @@ data::RoleRecord CardView::Init(const std::string& id, int count) {
     const data::CardData* card = profile && profile->cards ? profile->cards->Get(id) : nullptr;
     const auto progress = data::CardProgress::Of(card, roleData ? roleData->int_rare : 0);
     if (platform::Text* t = barText.Get()) t->text = progress.CountText();
-    if (platform::Text* t = levelText.Get()) {
-        // "3级" reads "Lv 3" in English (the other level words are phrases of the book).
-        const bool numbered = progress.Unlocked() && progress.LevelText() != "满级";
-        t->text = numbered && Language::Current() == Language::English ? "Lv " + std::to_string(progress.level())
-                                                                       : progress.LevelText();
-    }
+    if (platform::Text* t = levelText.Get()) t->text = progress.LevelText();
     if (platform::Image* fill = bar.Get()) {
         fill->fillAmount = std::clamp(progress.Ratio(), 0.0f, 1.0f);
         // A plain bar has no picture to cut: its width follows the fill.
