@@ -6,10 +6,12 @@ window size and language (540x960-en-US/). The rules:
   - no text smaller than a phone reads (MIN_PIXELS, the interface's texts and the board's);
   - no text running out of the picture it sits on (a button, a panel's back) or off the screen, nor out of the
     scroll area that cuts it;
+  - no bar's button or text over a text of another panel on the top layer (a speed button over a shop's price);
   - the role detail panel's box as big at its tenth opening as at its first;
   - with the shop open, every board cell between the top strip and the shop, inside the screen's width;
   - a modal panel's backdrop dims everything drawn before it, the battle's bars included: no bar or panel is
     drawn over an open modal panel's backdrop (the role detail panel, the question boxes, the pause menu);
+  - no raw mark-up ("[城墙]" is drawn as a coloured word, never with its brackets) and no negative life ("-5/25");
   - no Chinese on an English screen (texts the player reads, not numbers or marks).
 Prints every fault with its screen and exits 1 when there is one.
 Usage: looks_check.py FOLDER
@@ -21,8 +23,10 @@ from pathlib import Path
 
 MIN_PIXELS = 12
 SLACK = 2.0  # pixels of rounding and outline
-BARS = {"BottomView", "Top", "Lives", "SpeedBar", "MainView"}  # the bars that stay on screen under the panels
+BARS = {"BottomView", "Top", "Lives", "SpeedBar", "Auto", "ReportButton", "MainView"}  # the bars that stay on screen under the panels
 CJK = re.compile(r"[\u3400-\u9fff\uf900-\ufaff]")
+RAW_MARKUP = re.compile(r"\[[^\]\s]{1,8}\]|</?(color|size)")
+NEGATIVE_LIFE = re.compile(r"(^|\s)-\d+/\d+")
 
 
 def ink_box(text):
@@ -45,6 +49,12 @@ def overlaps(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
+def shrunk(box):
+    """A box less the slack on every side (touching is not covering)."""
+    x, y, w, h = box
+    return x + SLACK, y + SLACK, max(0, w - 2 * SLACK), max(0, h - 2 * SLACK)
+
+
 def check_screen(name, layout, faults):
     screen = [0, 0, layout["screen"]["w"], layout["screen"]["h"]]
     english = layout.get("language") == "en-US"
@@ -63,11 +73,27 @@ def check_screen(name, layout, faults):
             faults.append("%s: %s leaves the screen (ink %s)" % (name, label, [round(v) for v in ink]))
         if english and CJK.search(text["text"]):
             faults.append("%s: %s is not in English" % (name, label))
+        if RAW_MARKUP.search(text["text"]) or NEGATIVE_LIFE.search(text["text"]):
+            faults.append("%s: %s shows raw mark-up or a negative life" % (name, label))
     for text in layout.get("worldTexts", []):
         if text["px"] < MIN_PIXELS:
             faults.append("%s: board text %s \"%s\" is %d px high" % (name, text["name"], text["text"], text["px"]))
         if english and CJK.search(text["text"]):
             faults.append("%s: board text %s \"%s\" is not in English" % (name, text["name"], text["text"]))
+    # The top layer: what is drawn after the last modal backdrop (everything when none is open).
+    order = [panel["name"] for panel in layout.get("panels", [])]
+    modal_at = max([i for i, panel in enumerate(layout.get("panels", [])) if panel["dim"] > 0], default=-1)
+    top_layer = [text for text in layout["texts"]
+                 if text["panel"] in order and order.index(text["panel"]) >= max(modal_at, 0) and
+                 not text.get("clip")]
+    for i, a in enumerate(top_layer):
+        for b in top_layer[i + 1:]:
+            if a["panel"] == b["panel"] or b["panel"] not in BARS:
+                continue  # a panel laid over another covers it whole (the report over the result)
+            if overlaps(shrunk(ink_box(a)), shrunk(ink_box(b))) or \
+                    (b["frameName"] and overlaps(shrunk(ink_box(a)), shrunk(b["frame"]))):
+                faults.append("%s: %s \"%s\" (%s) is covered by %s \"%s\" (%s)" %
+                              (name, a["name"], a["text"][:20], a["panel"], b["name"], b["text"][:20], b["panel"]))
     modal = None
     for panel in layout.get("panels", []):
         if modal and panel["dim"] == 0 and panel["name"] in BARS:

@@ -19,7 +19,8 @@
 # Exits 77 (skipped) when Xvfb, xdotool or python3 is missing.
 set -euo pipefail
 
-binary="$(realpath "$1")"
+game_binary="$(realpath "$1")"
+binary="$game_binary"
 top_out="${2:-$(mktemp -d)}/looks-session"
 runs="${3:-}"
 if [ -z "$runs" ]; then
@@ -84,10 +85,14 @@ visit() {
     log="$out/game.log"
     : >"$events"
     cp -r "$prepared" "$out/data"
-    # A profile's language follows the system's until the settings say otherwise.
+    # A profile's language follows the system's until the settings say otherwise: the game starts through a
+    # wrapper that names the system language (this shell keeps its own locale).
     local lang_env=en_US.UTF-8
     [ "$language" = zh-CN ] && lang_env=zh_CN.UTF-8
-    export LANG="$lang_env" LC_ALL="$lang_env" LC_MESSAGES="$lang_env"
+    binary="$out/wallkeeper-$language"
+    printf '#!/bin/sh\nLC_ALL=%s LC_MESSAGES=%s LANG=%s exec "%s" "$@"\n' "$lang_env" "$lang_env" "$lang_env" \
+        "$game_binary" >"$binary"
+    chmod +x "$binary"
     source "$here/session_lib.sh"
     xvfb_screen="$((win_w > 720 ? win_w : 720))x$((win_h > 1280 ? win_h : 1280))x24"
     start_xvfb

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "kit/framework/Language.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/display/BattleFrame.h"
 #include "ui/battle/result/WinView.h"
 
 namespace game {
@@ -195,6 +196,9 @@ ReportView* ReportView::Build(platform::Transform* parent) {
     platform::Button* open = MakeButton(root->transform().parent(), "ReportButton", "战报", {80, 44}, {200, 512},
                                         UiPalette::ButtonAlt());
     if (platform::Text* label = FirstText(open->gameObject())) label->fontSize = 24;
+    // Beside the auto switch, just below the top strip at every screen shape.
+    AnchorToEdge(open->gameObject(), 1, -BattleFrame::TopRowFromTop);
+    open->gameObject().GetComponent<platform::UiRect>()->SetAnchoredPosition({200, -BattleFrame::TopRowFromTop});
     view->openButton = open;
 
     platform::Image* panel = MakeImage(&root->transform(), "ReportBox", {680, 620}, {0, 100}, Color::Rgb(0x1C2433, 235));
