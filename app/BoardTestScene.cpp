@@ -13,6 +13,7 @@
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "data/run/RunModel.h"
+#include "kit/framework/Language.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -113,9 +114,11 @@ private:
             for (const auto& [point, view] : enemy->maps) stand(Camp::Red, point);
 
         const size_t count = cells ? cells->size() : 0;
+        const std::string levels = std::to_string(level) + " / " + std::to_string(HighestLevel);
         if (platform::Text* text = label.Get())
-            text->text = "棋盘等级 " + std::to_string(level) + " / " + std::to_string(HighestLevel) + "  格子 " +
-                         std::to_string(count);
+            text->text = Language::Current() == Language::English
+                             ? "Board level " + levels + "  " + std::to_string(count) + " cells"
+                             : "棋盘等级 " + levels + "  格子 " + std::to_string(count);
         platform::Log::Info("BoardTest: level " + std::to_string(level) + ", " + std::to_string(count) +
                             " cells" + (mgr ? ", " + std::to_string(mgr->roles.size()) + " heroes" : ""));
     }
@@ -149,6 +152,7 @@ void AddButton(platform::Transform& canvas, const char* name, const char* captio
 }
 
 void BuildBoardTest(platform::Scene&) {
+    Language::ApplySetting();  // the heroes' cards and the label in the stored language
     RegisterRoleTemplate();
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";

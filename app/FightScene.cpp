@@ -65,6 +65,8 @@ constexpr Vec3 BossWallAt{0, 8.2f, 0};
 constexpr Vec2 PlayerWallSize{4.5f, 0.85f};
 constexpr Vec2 BossWallSize{4.5f, 0.85f};
 constexpr int StartCoins = 10;
+// The battle's backdrop, behind the boards and under the interface's bars.
+constexpr Color GroundColour = Color::Rgb(0x2B3A55);
 
 // The walls are long banners, not role cards: their pictures are drawn wide, with the wall's name.
 constexpr const char* WallPictures = "Images/Wall/";
@@ -147,7 +149,7 @@ platform::Camera* MakeCamera() {
     cameraObject->tag = "MainCamera";
     cameraObject->transform().localPosition = {0, 0, -10};
     auto* camera = cameraObject->AddComponent<platform::Camera>();
-    camera->backgroundColor = Color::Rgb(0x2B3A55);
+    camera->backgroundColor = GroundColour;
     return camera;
 }
 
@@ -202,7 +204,8 @@ Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     auto* sceneObject = GameObject::Create("Scene");
     GameObject* top = MakeRect(canvas, "Top", {720, BattleFrame::TopBarHeight}, {0, 0});
     AnchorToEdge(*top, 1, -BattleFrame::TopBarHeight / 2);
-    MakeImage(&top->transform(), "Back", {720, 100}, {0, 0}, Color::Rgb(0x1C2433, 170))->raycastTarget = false;
+    // Opaque: knocked-out enemies flying off the top of the screen pass beneath the strip.
+    MakeImage(&top->transform(), "Back", {720, 100}, {0, 0}, Color::Rgb(0x1C2433))->raycastTarget = false;
     platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {96, 44}, {-306, 10}, 30,
                                      UiPalette::Title());
     MakeText(&top->transform(), "SceneLabel", "波次", {96, 26}, {-306, -24}, 20, UiPalette::PanelEdge());
@@ -210,6 +213,13 @@ Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     auto* stripRow = strip->AddComponent<platform::HorizontalLayoutGroup>();
     stripRow->spacing = 8;
     stripRow->childAlignment = platform::TextAnchor::MiddleRight;
+    // Below the boards' band, the interface's ground in the camera's colour: knocked-out enemies flying off
+    // the bottom pass beneath it (and beneath the wall's bar and the bottom bar), not over them.
+    GameObject* ground = MakeRect(canvas, "Ground", {720, BattleFrame::BandBottom}, {0, 0});
+    AnchorToEdge(*ground, 0, BattleFrame::BandBottom / 2);
+    MakeImage(&ground->transform(), "Back", {720, BattleFrame::BandBottom}, {0, 0}, GroundColour)->raycastTarget =
+        false;
+    ground->transform().SetSiblingIndex(barObject.transform().GetSiblingIndex());
     GameObject* lives = MakeRect(canvas, "Lives", {720, 40}, {0, 0});
     AnchorToEdge(*lives, 0, BattleFrame::LivesCentre);
     // Drawn before the bottom bar, so the bar's panels (the shop) cover the wall's bar while they are open.
@@ -256,10 +266,12 @@ void BuildFight(platform::Scene&) {
     BuildStateMachines();
     GameObject* barObject = BuildBottomBar(canvas);
     Scene* scene = BuildBattleDisplay(canvas, *barObject);
-    BuildOverlays(canvas, *scene);
-    // The comforts: the battle's speed and auto mode, and the report after every wave.
+    // The comforts: the battle's speed and auto mode, and the report after every wave; built before the
+    // overlays, so the role detail panel's backdrop dims their buttons too (the report's panel comes to the
+    // top when it opens).
     SpeedBar::Build(canvas);
     ReportView::Build(canvas);
+    BuildOverlays(canvas, *scene);
     GameObject::Create("AutoMode")->AddComponent<play::AutoMode>()->Init(app::BootOptions().seed);
 
     // The scene is built: lift the curtain (the bottom bar adds the tutorial to its end when it starts).

@@ -6,6 +6,7 @@
 
 #include "app/BackKey.h"
 #include "app/Options.h"
+#include "app/PictureLanguage.h"
 #include "app/ProfileCommand.h"
 #include "app/WindowSession.h"
 #include "app/play/PlayCommand.h"
@@ -45,6 +46,7 @@ int RunGame(const Options& options, const char*) {
     BootOptions().firstScene = options.scene;
     engine.scenes().LoadScene("Boot");
     BackKey::Create();
+    PictureLanguage::Create();
     WatchWindowSession();
     engine.Run(options.frames);
     if (!options.screenshot.empty() && !engine.backend().SaveScreenshot(options.screenshot)) {

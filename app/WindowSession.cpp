@@ -1,5 +1,7 @@
 #include "app/WindowSession.h"
 
+#include "app/LayoutDump.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,9 @@ void ComparePanels() {
     before = std::move(now);
 }
 
+// Where --dump-layout writes the interface's layout on every SIGUSR2; empty: nowhere.
+std::string layoutFile;
+
 // The scene --until-scene waits for; empty: none.
 std::string untilScene;
 
@@ -93,8 +98,8 @@ void WatchPanels() {
 }
 
 // On request (SIGUSR2): one "button" event for every control that can be pressed now (buttons, toggles such as
-// the menu's tabs, sliders), with its label and the window pixel at its centre, then a "buttons" event with
-// their count. Controls come in the interface's depth-first order.
+// the menu's tabs, sliders), with its label and the window pixel at its centre, with --dump-layout the layout
+// file and a "layout" event, then a "buttons" event with their count. Controls come in the interface's depth-first order.
 void DescribeButtons() {
     WatchPanels();
     platform::Transform* root = UiMgr::Root();
@@ -114,6 +119,7 @@ void DescribeButtons() {
                                   {"y", static_cast<int>(std::lround(pixels.y + pixels.h / 2))}});
         ++count;
     }
+    if (!layoutFile.empty()) EventLog::Emit("layout", {{"written", LayoutDump::Write(layoutFile)}});
     EventLog::Emit("buttons", {{"count", count}});
 }
 
@@ -166,6 +172,9 @@ void AddWindowSessionOptions(CLI::App& cli) {
             if (!StartEventLog(file)) throw CLI::ValidationError("--event-log", "cannot write " + file);
         },
         "Write the battle's events (states, cards, panels; buttons on SIGUSR2) to FILE as JSON lines (-: stdout)");
+    cli.add_option("--dump-layout", layoutFile,
+                   "Window: each SIGUSR2 also writes the interface's layout (texts, sizes, panels, cells) to FILE "
+                   "as JSON");
     cli.add_option("--until-scene", untilScene,
                    "Window: stop once scene NAME is on screen, the loading curtain lifted (--screenshot saves it)");
 }

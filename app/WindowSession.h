@@ -12,6 +12,8 @@
 //                               ({"k":"button","name":"Next","text":"开始","x":450,"y":907}, then
 //                               {"k":"buttons","count":N}); and every scene once it is on screen, the
 //                               loading curtain lifted ({"k":"scene","name":"Main"})
+//   --dump-layout FILE          each SIGUSR2 also writes the interface's layout to FILE (app/LayoutDump.h), then
+//                               adds {"k":"layout","written":true} before the "buttons" event
 //   --until-scene NAME          stop after the first frame that shows scene NAME with the curtain lifted
 //                               (with --screenshot, that frame is the picture)
 //

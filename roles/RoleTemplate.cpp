@@ -144,14 +144,14 @@ GameObject* BuildRole(platform::Transform* parent) {
     hero->targetIcon = AddSprite(*badge, hero->attackSprite, {0.36f, 0.36f});
     auto* badgeText = GameObject::Create("text", &badge->transform());
     auto* number = badgeText->AddComponent<platform::WorldText>();
-    number->size = 0.24f;
+    number->size = 0.34f;  // 12 pixels or more on the smallest phone
     number->text = "0";
     number->outline = platform::Color::Black();
     hero->targetText = number;
     badge->SetActive(false);
 
-    hero->coinText = AddText(*role, "coin", {-0.3f, -0.3f, 0}, 0.22f, false);
-    hero->timeText = AddText(*role, "time", {0, 0.5f, 0}, 0.22f, false);
+    hero->coinText = AddText(*role, "coin", {-0.3f, -0.3f, 0}, 0.34f, false);
+    hero->timeText = AddText(*role, "time", {0, 0.5f, 0}, 0.34f, false);
 
     auto* machine = role->AddComponent<RoleStateController>();
     machine->role = hero;

@@ -17,7 +17,7 @@ if ! command -v npm >/dev/null 2>&1; then
   packages+=(npm)
 fi
 if [ "$mode" = "test" ]; then
-  packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+  packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3)
 else
   packages+=(libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev)
 fi

@@ -35,11 +35,11 @@ fail() {
     exit 1
 }
 
-# Starts a virtual screen and points DISPLAY at it.
+# Starts a virtual screen (720x1280, or the size $xvfb_screen names, e.g. 1080x1920x24) and points DISPLAY at it.
 start_xvfb() {
     # -displayfd picks a free display and writes its number; -terminate ends the server once the game has gone.
     exec 3>"$out/display"
-    Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp -terminate >"$out/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-720x1280x24}" -nolisten tcp -terminate >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 1 100); do

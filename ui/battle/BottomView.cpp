@@ -26,6 +26,7 @@
 #include "data/profile/GameData.h"
 #include "frame/GameMgr.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/display/BattleFrame.h"
 
 namespace game {
 
@@ -90,7 +91,10 @@ void BottomView::Start() {
             else
                 OnArtifact();
         });
-    if (!pauseButton) pauseButton = MakeButton(&gameObject().transform(), "Pause", "暂停", {90, 44}, {300, 92});
+    // On the wall's row beside the speeds, above the shop (the bar's centre is half its height above the edge).
+    if (!pauseButton)
+        pauseButton = MakeButton(&gameObject().transform(), "Pause", "暂停", {90, 44},
+                                 {300, BattleFrame::LivesCentre - BattleFrame::BottomBarHeight / 2});
     if (platform::Button* pause = pauseButton.Get()) pause->onClick.AddListener(Life(), [this] { OnClose(); });
     ShowArtifactButton();
     TipView::DescribeOnClick(goldText.Get(), Life(), "des_4");

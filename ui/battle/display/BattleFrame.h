@@ -20,6 +20,7 @@ public:
     static constexpr float LivesCentre = 425;  // the wall's life bar, just above the shop
     static constexpr float BandBottom = 450;   // the boards start above the life bar
     static constexpr float TopBarHeight = 100;
+    static constexpr float TopRowFromTop = 128;  // the report and auto switches, just below the top strip
     // The world the boards take: the player's wall's lower edge to the enemies' camp's upper edge, and the
     // half-width of the area knocked-out roles bounce in.
     static constexpr float WorldBottom = -6.15f;

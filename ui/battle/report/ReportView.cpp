@@ -9,7 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "kit/framework/Language.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/display/BattleFrame.h"
 #include "ui/battle/result/WinView.h"
 
 namespace game {
@@ -37,6 +39,21 @@ void Bar(platform::Transform* row, const char* name, float y, long value, long m
     MakeText(row, std::string(name) + "Value", std::to_string(value), {90, 22}, {-150 + width + 48, y}, 18,
              UiPalette::Body(), platform::HAlign::Left);
 }
+
+// "第3波战报", in the language shown.
+std::string WaveTitle(int wave) {
+    if (Language::Current() == Language::English) return "Wave " + std::to_string(wave) + " report";
+    return "第" + std::to_string(wave) + "波战报";
+}
+
+// Damage taken, kills and skills fired, in the language shown.
+std::string Counts(const RoleTally& tally) {
+    const std::string taken = std::to_string(tally.taken), kills = std::to_string(tally.kills),
+                      skills = std::to_string(tally.skills);
+    if (Language::Current() == Language::English) return "Hurt " + taken + " Kills " + kills + " Skills " + skills;
+    return "受伤" + taken + " 击杀" + kills + " 技能" + skills;
+}
+
 }  // namespace report_view_detail
 
 void ReportView::Awake() {
@@ -142,7 +159,7 @@ std::vector<RoleTally> ReportView::Shown(const BattleTally& tally) {
 void ReportView::Draw() {
     namespace d = report_view_detail;
     if (platform::Text* label = title.Get())
-        label->text = _whole ? "全场战报" : "第" + std::to_string(std::max(_waveNumber, 1)) + "波战报";
+        label->text = _whole ? "全场战报" : d::WaveTitle(std::max(_waveNumber, 1));
     if (platform::Button* tab = waveTab.Get())
         if (auto* face = tab->gameObject().GetComponent<platform::Image>())
             face->color = _whole ? UiPalette::ButtonAlt() : UiPalette::Button();
@@ -166,10 +183,7 @@ void ReportView::Draw() {
         MakeText(t, "Name", d::NameOf(tally.id), {130, 40}, {-250, 0}, 22, UiPalette::Title(), platform::HAlign::Left);
         d::Bar(t, "Dealt", 10, tally.dealt, mostDealt, d::DealtColor);
         d::Bar(t, "Coins", -12, tally.coins, mostCoins, d::CoinColor);
-        MakeText(t, "Numbers",
-                 "受伤" + std::to_string(tally.taken) + " 击杀" + std::to_string(tally.kills) + " 技能" +
-                     std::to_string(tally.skills),
-                 {200, 40}, {230, 0}, 18, UiPalette::Body(), platform::HAlign::Left);
+        MakeText(t, "Numbers", d::Counts(tally), {200, 40}, {230, 0}, 18, UiPalette::Body(), platform::HAlign::Left);
         y -= d::RowHeight;
     }
     if (shown.empty()) MakeText(&parent->transform(), "Empty", "这一波还没有战斗", {400, 40}, {0, -150}, 24);
@@ -182,6 +196,9 @@ ReportView* ReportView::Build(platform::Transform* parent) {
     platform::Button* open = MakeButton(root->transform().parent(), "ReportButton", "战报", {80, 44}, {200, 512},
                                         UiPalette::ButtonAlt());
     if (platform::Text* label = FirstText(open->gameObject())) label->fontSize = 24;
+    // Beside the auto switch, just below the top strip at every screen shape.
+    AnchorToEdge(open->gameObject(), 1, -BattleFrame::TopRowFromTop);
+    open->gameObject().GetComponent<platform::UiRect>()->SetAnchoredPosition({200, -BattleFrame::TopRowFromTop});
     view->openButton = open;
 
     platform::Image* panel = MakeImage(&root->transform(), "ReportBox", {680, 620}, {0, 100}, Color::Rgb(0x1C2433, 235));

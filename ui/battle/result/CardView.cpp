@@ -19,7 +19,7 @@ using platform::Ref;
 
 namespace {
 constexpr float kBarWidth = 110;
-constexpr float kBarHeight = 16;
+constexpr float kBarHeight = 20;  // the count on it keeps inside
 
 // The face colours of the rarities 1 to 5.
 platform::Color RareFace(int rare) {

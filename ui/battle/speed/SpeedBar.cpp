@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "kit/framework/UiKit.h"
+#include "ui/battle/display/BattleFrame.h"
 
 namespace game {
 
@@ -85,19 +86,22 @@ void SpeedBar::Show() {
 }
 
 SpeedBar* SpeedBar::Build(platform::Transform* parent) {
-    // The speeds sit on the wall's row beside the pause button; the auto switch at the top right, clear of the
-    // enemies' camp. Positions are the canvas's (the bar's own element is a point at its centre).
-    platform::GameObject* root = MakeRect(parent, "SpeedBar", {1, 1}, {0, 0});
+    // The speeds sit on the wall's row beside the pause button, above the shop at every screen shape; the auto
+    // switch keeps to the top right, clear of the enemies' camp.
+    platform::GameObject* root = MakeRect(parent, "SpeedBar", {720, 44}, {0, 0});
+    AnchorToEdge(*root, 0, BattleFrame::LivesCentre);
     platform::Transform* t = &root->transform();
     auto* bar = root->AddComponent<SpeedBar>();
     for (size_t i = 0; i < std::size(bar->speedButtons); ++i) {
         const int speed = data::SettingData::kSpeeds[i];
         platform::Button* button = MakeButton(t, "Speed" + std::to_string(speed), "×" + std::to_string(speed),
-                                              {56, 44}, {88 + 60 * static_cast<float>(i), -478}, UiPalette::ButtonAlt());
+                                              {56, 44}, {88 + 60 * static_cast<float>(i), 0}, UiPalette::ButtonAlt());
         if (platform::Text* label = FirstText(button->gameObject())) label->fontSize = 24;
         bar->speedButtons[i] = button;
     }
-    platform::Button* automatic = MakeButton(t, "Auto", "自动", {80, 44}, {292, 512}, UiPalette::ButtonAlt());
+    platform::Button* automatic = MakeButton(parent, "Auto", "自动", {80, 44}, {0, 0}, UiPalette::ButtonAlt());
+    AnchorToEdge(automatic->gameObject(), 1, -BattleFrame::TopRowFromTop);
+    automatic->gameObject().GetComponent<platform::UiRect>()->SetAnchoredPosition({292, -BattleFrame::TopRowFromTop});
     if (platform::Text* label = FirstText(automatic->gameObject())) label->fontSize = 24;
     bar->autoButton = automatic;
     return bar;
