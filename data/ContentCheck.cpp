@@ -1,4 +1,5 @@
 #include "data/ContentCheck.h"
+#include "data/ContentReach.h"
 
 #include <algorithm>
 #include <map>
@@ -250,6 +251,10 @@ constexpr ParamRule ParamRules[] = {
     {"挖矿", 3, ParamKind::RoleId},   {"耕作", 2, ParamKind::RoleId},   {"流通", 2, ParamKind::RoleName},
     {"信仰", 2, ParamKind::TagWord},  {"贸易", 2, ParamKind::TagWord},  {"贸易", 3, ParamKind::TagWord},
     {"收税", 2, ParamKind::TagWord},  {"狩猎", 4, ParamKind::TagWord},  {"狩猎", 5, ParamKind::TagWord},
+    // The school.
+    {"第一课", 2, ParamKind::TagWord}, {"最后一课", 2, ParamKind::TagWord}, {"指引2", 2, ParamKind::TagWord},
+    {"奖学金", 3, ParamKind::TagWord}, {"训练", 1, ParamKind::TagWord},   {"训练", 2, ParamKind::TagWord},
+    {"训练", 3, ParamKind::TagWord},
 };
 
 // Skill classes that the shipped content must use: every one of them needs at least one SkillData row
@@ -262,6 +267,7 @@ constexpr const char* ContentClasses[] = {
     "幸运增加", "概率暴击", "角落暴击", "寻宝",
     "丰收", "伐木", "信仰", "挖矿", "收税", "放牧", "流通", "清理壕沟", "狩猎", "耕作", "贸易",
     "加固", "精品", "教育强化", "冒险强化", "强征", "麻木", "高效开采", "狩猎训练",
+    "第一课", "最后一课", "指引2", "奖学金", "训练", "课程强化",
 };
 
 void CheckClassesHaveRows(Problems& p, const Tables& t) {
@@ -337,23 +343,46 @@ constexpr RowlessClass RowlessClasses[] = {
     {"怒火叠加", "waits for the rage skills that read it"},
     {"教化强化", "waits for the believers"}, {"神圣强化", "waits for the believers"},
     {"吸血强化", "waits for the vampires"},  {"血液强化", "waits for the vampires"},
-    {"课程强化", "waits for the school"},    {"专业猎手", "waits for the hunters"},
+    {"专业猎手", "waits for the hunters"},
     {"猎血强化", "waits for the hunters"},   {"圈养强化", "waits for the hunters"},
     {"三人行强化", "waits for the hunters"},
 };
 
-// Every skill class of the program that no SkillData row names (and that is no rowless class above).
-// Only against the class registry: a lookup set by a caller cannot list its classes.
-void CheckUnusedSkillClasses(Problems& p, const Tables& t) {
-    if (SkillClassLookup()) return;
+// The skill classes of the program, and those a player meets: a class is met when a row a player can
+// meet names it (ContentReach.h), or when it needs no row. Empty when a lookup was set by a caller
+// (it cannot list its classes).
+struct ClassesMet {
+    std::vector<std::string> all;
+    std::set<std::string, std::less<>> met;
+};
+
+ClassesMet FindClassesMet(const Tables& t) {
+    ClassesMet out;
+    if (SkillClassLookup()) return out;
     constexpr std::string_view prefix = "Game.Skill.";
-    std::set<std::string, std::less<>> used;
-    for (const auto& row : t.skills) used.insert(row.record->string_type);
+    const auto metRows = MetSkillRows({t.roles, t.skills, t.tags, t.groups, t.scenes});
+    std::set<std::string, std::less<>> metTypes;
+    for (const auto& row : t.skills)
+        if (metRows.contains(row.record->id)) metTypes.insert(row.record->string_type);
     for (const std::string& fullName : ClassRegistry::Names(std::string(prefix))) {
-        const std::string type = fullName.substr(prefix.size());
+        std::string type = fullName.substr(prefix.size());
         const bool rowless = std::any_of(std::begin(RowlessClasses), std::end(RowlessClasses),
                                          [&](const RowlessClass& c) { return type == c.type; });
-        if (!rowless && !used.contains(type)) p.Add("SkillData: no row uses the skill class " + Quote(type));
+        if (rowless || metTypes.contains(type)) out.met.insert(type);
+        out.all.push_back(std::move(type));
+    }
+    return out;
+}
+
+// Every skill class of the program that no row a player meets names (and that is no rowless class above).
+void CheckUnusedSkillClasses(Problems& p, const Tables& t) {
+    std::set<std::string, std::less<>> used;
+    for (const auto& row : t.skills) used.insert(row.record->string_type);
+    const ClassesMet classes = FindClassesMet(t);
+    for (const std::string& type : classes.all) {
+        if (classes.met.contains(type)) continue;
+        if (!used.contains(type)) p.Add("SkillData: no row uses the skill class " + Quote(type));
+        else p.Add("SkillData: no row a player meets uses the skill class " + Quote(type));
     }
 }
 
@@ -545,7 +574,10 @@ int RunContentCheck(std::ostream& out) {
             << documents.size() << " table files\n";
         return 1;
     }
-    out << "content check: OK (" << documents.size() << " table files, " << rows << " rows)\n";
+    const ClassesMet classes = FindClassesMet(Tables{});
+    out << "content check: OK (" << documents.size() << " table files, " << rows << " rows";
+    if (!classes.all.empty()) out << "; " << classes.met.size() << " of " << classes.all.size() << " skill classes met";
+    out << ")\n";
     return 0;
 }
 

@@ -4,8 +4,9 @@
 // lines, tags, projectile and pacing rows, skill classes, upgrade chains, the
 // rarity of artifacts, skill parameters that name roles or tags), numbers beyond
 // what the game can hold, and the shipped arena boards (ContentNumbers.h), with
-// file and row; and every skill class of the program that no row uses (the
-// built-in classes, family bases and markers that wait for their reader excepted).
+// file and row; and every skill class of the program that no row a player can meet
+// uses (ContentReach.h; the built-in classes, family bases and markers that wait for
+// their reader excepted). The summary says how many classes a player meets.
 //
 // Used by `wallkeeper --check-content` and by the tests on the shipped content.
 #include <functional>

@@ -99,7 +99,9 @@ STATE_NAMES = ['None', 'Move', 'CountStart', 'Count', 'CountEnd', 'Upgrade', 'Pr
 FIXED_TAGS = {'building', 'environment', 'neutral', 'upgrade', 'vampire', 'blood slave', 'train', 'hero'}
 # Skill parameters that name rows: (class, parameter, 0 for every one) -> what they name.
 PARAM_RULES = {('羊群', 2): 'role id', ('更多宝箱', 0): 'role id', ('打折', 2): 'role name', ('寻宝', 3): 'role name',
-               ('转职', 5): 'tag'}
+               ('转职', 5): 'tag',
+               ('第一课', 2): 'tag', ('最后一课', 2): 'tag', ('指引2', 2): 'tag', ('奖学金', 3): 'tag', ('训练', 1): 'tag',
+               ('训练', 2): 'tag', ('训练', 3): 'tag'}
 LEVEL_STEP_TYPES = {'cost', 'battle', 'produce', 'unlock2', 'unlock3'}
 # Projectile templates that the game builds ("Prefabs/Game/" + name).
 BULLET_TEMPLATES = {'Bullet', 'Arrow', 'Stone'}
@@ -312,7 +314,7 @@ def need(ids, value, place, what, rep, allow_empty=True, extra=()):
 # Skill classes that need no row (as in the game's own check): built into every role, family bases, and
 # markers that wait for the code that reads them.
 ROWLESS_CLASSES = {'展示', '攻击', '被击', '收益', '升级', '城墙被击', '范围', '先攻基', '唯一', '冒险禁令', '怒火叠加',
-                   '教化强化', '神圣强化', '吸血强化', '血液强化', '课程强化', '专业猎手', '猎血强化', '圈养强化',
+                   '教化强化', '神圣强化', '吸血强化', '血液强化', '专业猎手', '猎血强化', '圈养强化',
                    '三人行强化'}
 
 

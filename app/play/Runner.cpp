@@ -156,6 +156,7 @@ void ResetProcessState() {
     AndroidCall::ClearReceivers();
     BottomView::isNotClick = false;
     Guide1View::isGuide = false;
+    GameMgr::loadOnCreate = true;  // a run plays the real game: its manager loads the profile and the tables
 }
 
 std::filesystem::path FreshDataDir(int seed) {

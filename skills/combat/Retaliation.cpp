@@ -40,6 +40,19 @@ void AnswerEachAttacker::Show() {
     _bullets.clear();
 }
 
+void AnswerEachAttacker::Delete() {
+    if (Hero* owner = role.Get(); RoleLink::Exists(owner))
+        for (const auto& ref : targets) {
+            Hero* attacker = ref.Get();
+            const auto shot = _bullets.find(attacker);
+            if (RoleLink::Exists(attacker) && shot != _bullets.end() && shot->second)
+                CombatKit::StrikeAtOnce(*owner, *attacker, *shot->second);
+        }
+    targets.clear();
+    _bullets.clear();
+    BaseSkill::Delete();
+}
+
 // ---- 反伤 -------------------------------------------------------------------------------------
 
 void 反伤::Init() {
@@ -53,7 +66,7 @@ void 反伤::Init() {
 void 反伤::Delete() {
     if (auto* wall = dynamic_cast<Wall*>(CombatKit::WallOf(role.Get())); wall && _wallRaised) wall->SubAttackMax(intValue);
     _wallRaised = false;
-    BaseSkill::Delete();
+    AnswerEachAttacker::Delete();
 }
 
 BulletRecord 反伤::Answer(Hero& owner, Hero& attacker) {

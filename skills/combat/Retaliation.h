@@ -25,6 +25,9 @@ public:
     bool DealDamage(int& damage, Hero* hero) override;
     // The name over the owner, then each answer flies to its attacker.
     void Show() override;
+    // Answers not shown yet are struck at once: their blows were taken and may have felled their attackers,
+    // which fall only when the blow lands.
+    void Delete() override;
 
     // The answers prepared since the last display, by attacker.
     std::map<const Hero*, BulletRecord> _bullets;

@@ -69,6 +69,34 @@ TEST(ContentCheck, ReportsTheSkillClassesNoRowUses) {
         EXPECT_FALSE(HasLine(problems, std::string("no row uses the skill class \"") + quiet + "\"")) << quiet;
 }
 
+// A class counts only when a row a player can meet names it: reached from a card group's roles, the waves'
+// enemies, the walls and the artifact offers, through skills, tags, upgrade forms and skill parameters.
+TEST(ContentCheck, AClassCountsOnlyWhenAPlayerCanMeetItsRow) {
+    TableDir dir;
+    dir.Write("Roles", R"({"RoleData": [
+        {"id": "card", "map_skill": {"1": "grant"}, "map_upgrade": {"next": "form2"}},
+        {"id": "form2", "map_tag": {"1": "tagA"}},
+        {"id": "foe", "map_skill": {"1": "foeSkill"}},
+        {"id": "orphan", "map_skill": {"1": "lost"}}]})");
+    dir.Write("Skills", R"({"SkillData": [
+        {"id": "grant", "string_type": "附加技能0", "map_num": {"1": "granted"}},
+        {"id": "granted", "string_type": "回合先攻"},
+        {"id": "viaTag", "string_type": "小跟班"},
+        {"id": "foeSkill", "string_type": "宝石"},
+        {"id": "ab_1_1", "string_type": "中心范围"},
+        {"id": "lost", "string_type": "附加技能2"}]})");
+    dir.Write("Tags", R"({"TagData": [{"id": "tagA", "skill_num": {"1": "viaTag"}}]})");
+    dir.Write("Groups", R"({"ListData": [{"id": "list_1", "map_role": {"1": "card"}}]})");
+    dir.Write("Scenes", R"({"SceneData": [{"id": "w_1_1", "string_next": "end", "map_enemy": {"a": "foe"}}]})");
+    TableDir::Load();
+    SetSkillClassLookup(nullptr);
+    const auto problems = FindContentProblems();
+    const std::string all = Joined(problems);
+    for (const char* met : {"附加技能0", "回合先攻", "小跟班", "宝石", "中心范围"})
+        EXPECT_FALSE(HasLine(problems, std::string("the skill class \"") + met + "\"")) << met << "\n" << all;
+    EXPECT_TRUE(HasLine(problems, "no row a player meets uses the skill class \"附加技能2\"")) << all;
+}
+
 TEST(ContentCheck, WaveChainsMustEndAndMatchTheStageLength) {
     TableDir dir;
     dir.Write("Scenes", R"({"SceneData": [

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "app/Options.h"
 #include "app/play/PlayCommand.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         platform::Assets::SetRoot(AssetsRoot());
         _dir = std::filesystem::temp_directory_path() /
-               ("wk-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("wk-runner-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "app/FightScene.h"
 #include "battle/Scene.h"
@@ -63,7 +64,7 @@ protected:
         platform::Log::ClearHistory();
         platform::Assets::SetRoot(AssetsRoot());
         _dataDir = std::filesystem::temp_directory_path() /
-                   ("wk-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ("wk-flow-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dataDir);
         std::filesystem::create_directories(_dataDir);

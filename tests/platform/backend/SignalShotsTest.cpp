@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "platform/Backend.h"
 #include "platform/sdl/SignalShots.h"
@@ -43,7 +44,7 @@ class SignalShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("wk-signal-shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("wk-signal-shots-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {

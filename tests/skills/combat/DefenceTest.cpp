@@ -142,6 +142,21 @@ TEST_F(Defence, OnlyTheFirstPlayerRoleWithThornsAnswersABlowOnTheWall) {
     EXPECT_EQ(wall->data->GetMaxAttack(), before);
 }
 
+TEST_F(Defence, ThornsThatGoBeforeTheirAnswerIsShownStillFellTheAttacker) {
+    Hero* troll = Role("troll", Camp::Red, {2, 2}, 30);
+    Give(troll, "反伤", {"2", "0"});
+    Hero* landlord = Role("landlord", Camp::Blue, {2, 0}, 2);
+    ASSERT_TRUE(AttackOf(landlord)->Attack(troll));
+    ASSERT_TRUE(landlord->isDead);  // the answer is taken at once
+    troll->Delete();                // and its owner goes before the answer flies (the wave's last blow)
+    const auto dying = [&] {
+        const game::BaseState* state = landlord->controller ? landlord->controller->curState.Get() : nullptr;
+        return state && state->StateName() == "Death";
+    };
+    for (int i = 0; i < 600 && !dying(); ++i) Frames(1);
+    EXPECT_TRUE(dying()) << "a felled role that never falls holds the next deal forever";
+}
+
 TEST_F(Defence, ACounterattackAnswersEveryBlowAndTheLastOneFlies) {
     Hero* knight = Role("knight", Camp::Red, {2, 2}, 30);
     auto* counter = Give<game::skill::反击>(knight, "反击");

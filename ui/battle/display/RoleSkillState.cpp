@@ -8,6 +8,7 @@
 #include "skills/framework/SkillController.h"
 #include "skills/strike/FirstStrike.h"
 #include "skills/unique/Unique.h"
+#include "ui/battle/display/LessonText.h"
 
 namespace game::RoleSkillState {
 
@@ -70,6 +71,7 @@ std::string DetailText(const Hero& hero) {
         if (auto* unique = dynamic_cast<skill::唯一*>(&s))
             lines.push_back(detail::NameOf(s) + (unique->isOnly ? "：生效" : "：未生效（同类只有一个生效）"));
     });
+    for (std::string& line : LessonText::Lines(hero)) lines.push_back(std::move(line));
     return detail::Joined(lines, "\n");
 }
 

@@ -24,7 +24,8 @@ namespace RoleSkillState {
 // creation order (granted for the battle, or brought by a tag).
 [[nodiscard]] std::vector<std::string> GrantedSkills(const Hero& hero);
 // The panel's lines: "获得：…", one line per first strike ("先攻：剩余1次"), one per unique skill
-// ("神恩：生效" or "神恩：未生效（同类只有一个生效）"); empty when there is nothing to say.
+// ("神恩：生效" or "神恩：未生效（同类只有一个生效）"), then the lessons it gives or takes (LessonText); empty
+// when there is nothing to say.
 [[nodiscard]] std::string DetailText(const Hero& hero);
 // The card list's short line: first strikes with their uses, unique skills waiting, granted skills.
 [[nodiscard]] std::string Badges(const Hero& hero);
