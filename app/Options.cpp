@@ -50,7 +50,9 @@ int ParseOptions(int argc, char** argv, Options& out) {
 
     auto* profile = cli.add_subcommand("profile", "Look into or reset the saved profile");
     profile->footer(programOptions);
-    profile->add_option("verb", out.verb, "show | new")->required()->check(CLI::IsMember({"show", "new"}));
+    profile->add_option("verb", out.verb, "show | new | boards (the filed arena boards as shipped JSON)")
+        ->required()
+        ->check(CLI::IsMember({"show", "new", "boards"}));
     profile->add_option("--data-dir", out.dataDir, "Folder of the save files");
 
     auto* play = cli.add_subcommand("play", "Let a bot play a stage (or the whole adventure)");

@@ -1,11 +1,13 @@
 #include "app/ProfileCommand.h"
 
+#include <fstream>
 #include <ostream>
 
 #include "data/JsonDataMgr.h"
 #include "data/TableError.h"
 #include "data/profile/JsonTree.h"
 #include "data/profile/ProfileStore.h"
+#include "data/profile/PvpData.h"
 #include "data/profile/SaveData.h"
 #include "frame/Utils.h"
 
@@ -51,13 +53,45 @@ int New(std::ostream& out) {
     return 0;
 }
 
+// Every arena board the folder filed (pvp_data/<level>/<time>.save) written beside it as <time>.json in the
+// layout of the shipped boards, ready to be copied into assets/pvp_data/<level>/.
+int Boards(std::ostream& out) {
+    using data::SaveData;
+    int written = 0;
+    for (int level = 1; level <= 9; ++level) {
+        const std::string folder = data::ProfileStore::PvpFolder(level);
+        const auto keys = SaveData::ListKeys(folder);
+        if (!keys) continue;
+        for (const std::string& key : *keys) {
+            const auto board = SaveData::TryLoad<data::PvpData>(key);
+            if (!board.object) {
+                out << "skipped " << SaveData::PathOf(key) << ": " << (board.error.empty() ? "empty" : board.error) << "\n";
+                continue;
+            }
+            std::string path = SaveData::PathOf(key);
+            path = path.substr(0, path.size() - std::string(".save").size()) + ".json";
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            file << data::PvpDataToShippedJson(*board.object);
+            if (!file.flush()) {
+                out << "cannot write " << path << "\n";
+                return 1;
+            }
+            out << "arena level " << level << ": " << path << "\n";
+            ++written;
+        }
+    }
+    if (written == 0) out << "No filed arena boards under " << Utils::RootPath() << "/pvp_data/\n";
+    return written > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int RunProfileCommand(const std::string& verb, const std::string& dataDir, std::ostream& out) {
     if (!dataDir.empty()) Utils::SetRootPath(dataDir);
     if (verb == "show") return Show(out);
     if (verb == "new") return New(out);
-    out << "usage: wallkeeper profile show|new [--data-dir DIR]\n";
+    if (verb == "boards") return Boards(out);
+    out << "usage: wallkeeper profile show|new|boards [--data-dir DIR]\n";
     return 2;
 }
 

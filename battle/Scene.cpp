@@ -236,10 +236,26 @@ void Scene::PlaceTableEnemies() {
             const Vector2Int cell = it->first;
             CellView* view = it->second.Get();
             board->maps.erase(it);
-            if (Hero* hero = Hero::Create(data::DataMgr::GetEnemyData(id, level), Camp::Red, cell))
+            if (Hero* hero = Hero::Create(data::DataMgr::GetEnemyData(id, level), Camp::Red, cell)) {
                 BattleWaits::Enter(*hero, view);
+                HandArtifactsToCamp(*hero);
+            }
         }
     }
+}
+
+// A boss brings artifacts: the artifact rows ("ab_" in the id) of its map_skill, in the slots above the one an
+// enemy uses itself, go to its camp, which holds them to the battle's end as it holds an arena board's
+// treasures (the artifacts' classes look for them on the side's wall).
+void Scene::HandArtifactsToCamp(const Hero& enemy) {
+    if (!enemy.data || !enemy.data->map_skill) return;
+    RoleMgr* roleMgr = Roles();
+    Wall* camp = roleMgr ? roleMgr->boss.Get() : nullptr;
+    skill::SkillController* skills = camp ? camp->skill.Get() : nullptr;
+    if (!skills) return;
+    for (const auto& [slot, id] : *enemy.data->map_skill)
+        if (slot > enemy.data->skill && id.find("ab_") != std::string::npos)
+            if (auto artifact = data::DataMgr::GetSkillData(id)) skills->Create(artifact);
 }
 
 void Scene::PlacePvpBoard() {

@@ -192,6 +192,7 @@ public:
 private:
     void OpenResult(int isWin);
     void PlaceTableEnemies();
+    void HandArtifactsToCamp(const Hero& enemy);
     void PlacePvpBoard();
     static platform::Coroutine WaitAdvert(platform::Ref<Scene> self);
 

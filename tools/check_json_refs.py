@@ -682,6 +682,14 @@ def check_pvp(pvp_dir, tables, maps, arena_levels, arena_chain, rep):
     in_group = set()
     for _, _, g in tables['ListData'].rows:
         in_group.update((g.get('map_role') or {}).values())
+    # The upgrade forms of a card stand on boards too: follow each chain's "next".
+    todo = list(in_group)
+    while todo:
+        rid = todo.pop()
+        nxt = ((roles[rid][2].get('map_upgrade') or {}) if rid in roles else {}).get('next')
+        if nxt and nxt not in in_group:
+            in_group.add(nxt)
+            todo.append(nxt)
     scenes = tables['SceneData'].ids()
     waves = [scenes[w][2].get('help_num2') for w in arena_chain if w in scenes]
     found = {}

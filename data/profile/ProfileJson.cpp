@@ -242,4 +242,48 @@ PvpData PvpDataFromJson(std::string_view text) {
 
 std::string PvpDataToJson(const PvpData& data, int indent) { return ToJsonTree(data).dump(indent); }
 
+namespace shipped_board_detail {
+
+// A value on one line: {"a": 1, "b": [2, 3]}.
+std::string Inline(const Json& value) {
+    std::string out;
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) out += (out.empty() ? "" : ", ") + Json(key).dump() + ": " + Inline(item);
+        return "{" + out + "}";
+    }
+    if (value.is_array()) {
+        for (const auto& item : value) out += (out.empty() ? "" : ", ") + Inline(item);
+        return "[" + out + "]";
+    }
+    return value.dump();
+}
+
+// A list of records, one a line under the key's indentation; "[]" when empty.
+std::string Lines(const Json& list, const std::string& indent) {
+    if (!list.is_array() || list.empty()) return "[]";
+    std::string out = "[";
+    for (size_t i = 0; i < list.size(); ++i) out += (i ? ",\n" : "\n") + indent + "  " + Inline(list[i]);
+    return out + "\n" + indent + "]";
+}
+
+}  // namespace shipped_board_detail
+
+std::string PvpDataToShippedJson(const PvpData& data) {
+    using shipped_board_detail::Inline;
+    using shipped_board_detail::Lines;
+    const Json tree = ToJsonTree(data);
+    std::string out = "{\n  \"levels\": {";
+    bool first = true;
+    if (tree.contains("levels") && tree["levels"].is_object())
+        for (const auto& [wave, level] : tree["levels"].items()) {
+            out += std::string(first ? "\n" : ",\n") + "    " + Json(wave).dump() + ": {\n";
+            first = false;
+            out += "      \"mapLevel\": " + Inline(level.value("mapLevel", Json(0))) + ",\n";
+            out += "      \"roles\": " + Lines(level.value("roles", Json::array()), "      ") + ",\n";
+            out += "      \"graveyards\": " + Lines(level.value("graveyards", Json::array()), "      ") + ",\n";
+            out += "      \"treasures\": " + Inline(level.value("treasures", Json::array())) + "\n    }";
+        }
+    return out + (first ? "" : "\n  ") + "}\n}\n";
+}
+
 }  // namespace game::data

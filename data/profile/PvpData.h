@@ -83,5 +83,8 @@ void FromNrbf(const platform::nrbf::Value& value, PvpData& out);
 // Throws std::runtime_error with the place of the fault when the text is not a valid PvpData.
 [[nodiscard]] PvpData PvpDataFromJson(std::string_view text);
 [[nodiscard]] std::string PvpDataToJson(const PvpData& data, int indent = 2);
+// The same in the layout of the shipped files (assets/pvp_data/<level>/): a wave's records one a line, its
+// lists of ids on one line. Reading a shipped file and writing it this way gives the file again.
+[[nodiscard]] std::string PvpDataToShippedJson(const PvpData& data);
 
 }  // namespace game::data

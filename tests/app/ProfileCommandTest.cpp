@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/ProfileCommand.h"
 #include "data/profile/ProfileFixture.h"
+#include "data/profile/ProfileStore.h"
+#include "data/profile/PvpData.h"
 #include "data/profile/SaveData.h"
 
 namespace game::app {
@@ -74,6 +79,37 @@ TEST(ProfileCommand, UnknownVerbsGetTheUsage) {
     const Outcome run = Profile("delete", saves.Root().string());
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.out.find("usage"), std::string::npos);
+}
+
+// boards: a filed arena board is written beside its save in the shipped layout, and reads back as the same board.
+TEST(ProfileCommand, BoardsWritesTheFiledBoardsAsShippedJson) {
+    SaveDir saves;
+    EXPECT_EQ(Profile("boards", saves.Root().string()).code, 1);  // nothing filed yet
+
+    data::PvpData board;
+    board.levels.emplace();
+    data::PvpLevelData wave;
+    wave.mapLevel = 2;
+    wave.roles.push_back({});
+    wave.roles.back().id = "r_1_1_1";
+    wave.roles.back().x = 6;
+    wave.roles.back().y = 5;
+    wave.treasures = std::vector<std::string>{"ab_1_1"};
+    board.levels->insert_or_assign(1, wave);
+    ASSERT_TRUE(data::ProfileStore::SavePvp(2, board));
+
+    const Outcome run = Profile("boards", saves.Root().string());
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto files = std::filesystem::directory_iterator(saves.Root() / "pvp_data" / "2");
+    std::string json;
+    for (const auto& entry : files)
+        if (entry.path().extension() == ".json") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            json.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            EXPECT_NE(run.out.find(entry.path().filename().string()), std::string::npos) << run.out;
+        }
+    EXPECT_EQ(json, data::PvpDataToShippedJson(board));
+    EXPECT_EQ(data::PvpDataToShippedJson(data::PvpDataFromJson(json)), json);
 }
 
 }  // namespace

@@ -167,7 +167,9 @@ TEST_F(RunnerTest, AnUnknownBotOrStageIsAnError) {
 
 // Later stages and the random bot: the first waves of every adventure stage play without a fault.
 TEST_F(RunnerTest, TheRandomBotPlaysTheFirstWaveOfEveryStage) {
-    for (const char* stage : {"sl_1", "sl_2", "sl_3"}) {
+    const std::vector<std::string> stages = AdventureStages();
+    EXPECT_GE(stages.size(), 10u);
+    for (const std::string& stage : stages) {
         PlayConfig config;
         config.stages = {stage};
         config.seed = 11;

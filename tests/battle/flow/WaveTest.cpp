@@ -9,6 +9,7 @@
 #include "data/profile/GameData.h"
 #include "data/run/RunModel.h"
 #include "platform/ui/Text.h"
+#include "skills/combat/CombatKit.h"
 
 namespace wktest {
 namespace {
@@ -209,6 +210,28 @@ TEST_F(FlowTest, ADeathWhoseDisplayWasLostIsShownAtTheBattlesEnd) {
     EXPECT_TRUE(!fallen || fallen->IsDestroying() || !std::count(mgr->blues.begin(), mgr->blues.end(), fallen))
         << "the fallen role left the board";
     ASSERT_TRUE(PlayWave()) << Path();
+}
+
+// A boss brings the artifacts of its locked skill slots to its camp: the Hydra of the swamp enters with
+// its thorns on itself and the Thorn Armour on the enemy camp, where the thorns look for it.
+TEST_F(FlowTest, ABossBringsItsArtifactsToItsCamp) {
+    ASSERT_TRUE(RunUntil([&] { return AtPause(); }));
+    scene->curScene = game::data::DataMgr::GetSceneData("s1_4_19");  // the next wave is the swamp's last
+    ASSERT_TRUE(scene->curScene);
+    ASSERT_TRUE(PlayWave());
+    ASSERT_EQ(scene->curScene->id, "s1_4_20");
+    const game::Hero* hydra = nullptr;
+    for (const auto& h : mgr->reds)
+        if (h && h->data->id == "e_16") hydra = h.Get();
+    ASSERT_NE(hydra, nullptr);
+    EXPECT_NE(game::skill::CombatKit::Holds(hydra, "反伤"), nullptr);
+    EXPECT_EQ(game::skill::CombatKit::Holds(hydra, "反伤强化"), nullptr);
+    EXPECT_EQ(game::skill::CombatKit::Holds(mgr->boss.Get(), "反伤强化"),
+              game::skill::CombatKit::WallHolds(hydra, "反伤强化"));
+    ASSERT_NE(game::skill::CombatKit::WallHolds(hydra, "反伤强化"), nullptr);
+    EXPECT_EQ(game::skill::CombatKit::WallHolds(hydra, "反伤强化")->ParamInt(1), 2);
+    // The player's wall holds nothing of it.
+    EXPECT_EQ(game::skill::CombatKit::Holds(mgr->wall.Get(), "反伤强化"), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Recording the board of a wave, and the JSON form of shipped snapshots.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "data/profile/ProfileFixture.h"
 
 namespace game::data::test {
@@ -114,6 +118,21 @@ TEST(PvpDataJson, FaultsNameTheirPlace) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << c.json << ": " << e.what();
         }
     }
+}
+
+// The shipped files' own layout: every shipped board read and written again is the same file, byte for byte.
+TEST(PvpDataJson, WritesTheShippedLayout) {
+    const std::filesystem::path root = std::filesystem::path(WK_SOURCE_ASSETS) / "pvp_data";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(PvpDataToShippedJson(PvpDataFromJson(text)), text) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 9);
+    EXPECT_EQ(PvpDataToShippedJson(PvpData{}), "{\n  \"levels\": {}\n}\n");
 }
 
 }  // namespace
