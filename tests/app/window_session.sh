@@ -96,9 +96,9 @@ mv "$groups.new" "$groups"
     fail "the session's content does not load (see $out/content.log)"
 
 # ---- the profile -------------------------------------------------------------------------------------------------
-# The bot wins the second stage headless (seed 251 wins it with today's rolls): the arena opens, the stage's
+# The bot wins the second stage headless (seed 394 wins it with today's rolls): the arena opens, the stage's
 # chests are earned and the stage's reward leaves a card that can level up.
-"$binary" --assets "$assets" play --stage sl_2 --seed 251 --bot greedy --headless --data-dir "$out/data" \
+"$binary" --assets "$assets" play --stage sl_2 --seed 394 --bot greedy --headless --data-dir "$out/data" \
     >"$out/prepare.log" 2>&1 || fail "the bot did not win the stage that opens the arena (see $out/prepare.log)"
 
 # The saved profile as JSON (the game saves whenever a screen changes it).
