@@ -113,6 +113,7 @@ Wall* MakeWall(const char* name, const char* id, Camp camp, Vec3 at, Vec2 size, 
     auto* picture = object->AddComponent<platform::SpriteRenderer>();
     picture->sprite = WallPictures + wall->data->path_image;
     picture->size = size;
+    picture->sortingOrder = Wall::BannerOrder;
     wall->image = picture;
     return wall;
 }

@@ -24,6 +24,11 @@
 #include "platform/view/Translation.h"
 #include "platform/view/ViewTree.h"
 #include "platform/view/WorldText.h"
+#include "roles/Hero.h"
+#include "roles/RoleTemplate.h"
+#include "roles/Wall.h"
+#include "roles/views/RoleTipView.h"
+#include "roles/views/RoleViewController.h"
 #include "ui/battle/BottomView.h"
 #include "ui/battle/ShopView.h"
 #include "ui/battle/display/RoleShower.h"
@@ -146,6 +151,37 @@ void World(Json& out, platform::GameObject& sceneRoot, platform::SizeI screen) {
     }
 }
 
+// The board's role cards: each card's box, the box of the name baked on its foot, and the box of its newest
+// number tip while one shows.
+Json RoleCards(platform::GameObject& sceneRoot, platform::SizeI screen) {
+    Json cards = Json::array();
+    const platform::Camera* camera = platform::Camera::main();
+    if (!camera) return cards;
+    auto box = [&](platform::Vec3 centre, float halfW, float top, float bottom) {  // world units, y up
+        const platform::Vec3 a = camera->WorldToScreenPoint(centre + platform::Vec3{-halfW, top, 0});
+        const platform::Vec3 b = camera->WorldToScreenPoint(centre + platform::Vec3{halfW, bottom, 0});
+        return Rect({std::min(a.x, b.x), float(screen.h) - std::max(a.y, b.y), std::fabs(b.x - a.x),
+                     std::fabs(b.y - a.y)});
+    };
+    std::vector<Hero*> heroes;
+    sceneRoot.GetComponentsInChildren<Hero>(heroes);
+    for (Hero* hero : heroes) {
+        platform::GameObject* picture = hero->picture.Get();
+        if (dynamic_cast<Wall*>(hero) || !picture || !picture->activeInHierarchy()) continue;
+        const platform::Vec3 scale = picture->transform().lossyScale();
+        const float half = CardSide * 0.5f * std::fabs(scale.x), high = CardSide * 0.5f * std::fabs(scale.y);
+        const platform::Vec3 at = picture->transform().position();
+        Json card{{"card", box(at, half, high, -high)},
+                  {"name", box(at, half, NameBandTop * std::fabs(scale.y), -high)}};
+        if (RoleViewController* views = hero->views.Get())
+            if (RoleTipView* tip = views->curTip(); tip && !tip->IsDestroying())
+                if (auto* rect = tip->gameObject().GetComponent<platform::UiRect>())
+                    card["tip"] = Rect(PixelsOf(*rect, screen.h));
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
+
 // The interface root's children in drawing order: their rectangles, and how dark the backdrop a modal panel
 // lays over the screen (its first full picture, or one directly under it) draws (0: none).
 Json Panels(platform::SizeI screen) {
@@ -203,6 +239,7 @@ bool LayoutDump::Write(const std::string& path) {
                 {"language", Language::Current()}};
     out["texts"] = d::Texts(screen);
     d::World(out, engine->scenes().active().root(), screen);
+    out["roleCards"] = d::RoleCards(engine->scenes().active().root(), screen);
     d::Battle(out, screen);
     out["panels"] = d::Panels(screen);
     const std::string part = path + ".part";

@@ -323,25 +323,29 @@ void Hero::SetPosition(platform::Vec3 p) {
 
 void Hero::SetOrder(float y) {
     order = 100 - static_cast<int>(std::trunc(y * 10));
-    if (platform::SpriteRenderer* pic = image.Get()) pic->sortingOrder = order;
+    SetDrawOrder(order);
+}
+
+void Hero::SetDrawOrder(int drawn) {
+    if (platform::SpriteRenderer* pic = image.Get()) pic->sortingOrder = drawn;
     // The rest of the role keeps its place around the picture: the shadow under it, the badge and texts over it.
     if (platform::GameObject* s = shadow.Get())
-        if (auto* r = s->GetComponent<platform::SpriteRenderer>()) r->sortingOrder = order - 1;
-    if (platform::SpriteRenderer* icon = targetIcon.Get()) icon->sortingOrder = order + 1;
+        if (auto* r = s->GetComponent<platform::SpriteRenderer>()) r->sortingOrder = drawn - 1;
+    if (platform::SpriteRenderer* icon = targetIcon.Get()) icon->sortingOrder = drawn + 1;
     for (platform::WorldText* text : {targetText.Get(), coinText.Get(), timeText.Get()})
-        if (text) text->sortingOrder = order + 2;
+        if (text) text->sortingOrder = drawn + 2;
     // A small text's backgrounds (the wool, the believer's sun) lie between the picture and the text.
     for (platform::WorldText* text : {coinText.Get(), timeText.Get()}) {
         platform::Transform* holder = text ? text->transform().parent() : nullptr;
         if (!holder) continue;
         std::vector<platform::SpriteRenderer*> backs;
         holder->gameObject().GetComponentsInChildren(backs, true);
-        for (auto* r : backs) r->sortingOrder = order + 1;
+        for (auto* r : backs) r->sortingOrder = drawn + 1;
     }
     if (platform::GameObject* node = _tagNode.Get()) {
         std::vector<platform::SpriteRenderer*> icons;
         node->GetComponentsInChildren(icons, true);
-        for (auto* r : icons) r->sortingOrder = order + 1;
+        for (auto* r : icons) r->sortingOrder = drawn + 1;
     }
 }
 

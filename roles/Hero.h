@@ -108,6 +108,8 @@ public:
     void SetPosition(platform::Vec3 p);
     // order = 100 - trunc(y * 10); the picture is drawn at that order.
     void SetOrder(float y);
+    // Draws the picture, its shadow, badge, texts and tag icons at `drawn` (order keeps its value).
+    void SetDrawOrder(int drawn);
     // Restores full attack and no shield, and clears the badge.
     void InitShow();
     // Shows the current attack (type Attack) or coin (any other type) on the badge, when above 0.

@@ -117,7 +117,7 @@ GameObject* BuildRole(platform::Transform* parent) {
     node->AddComponent<platform::Animator>();
     auto* picture = GameObject::Create("picture", &node->transform());
     hero->picture = picture;
-    hero->image = AddSprite(*picture, "", {0.9f, 0.9f});
+    hero->image = AddSprite(*picture, "", {CardSide, CardSide});
     auto* tag = GameObject::Create("Tag", &node->transform());
     tag->transform().localPosition = {-0.32f, 0.32f, 0};
     hero->_tagNode = tag;

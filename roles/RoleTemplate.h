@@ -30,6 +30,11 @@ namespace game {
 
 class Hero;
 
+// The role's card on the board: a square of CardSide world units on "picture", its name baked on a band along
+// the card's foot whose top edge lies NameBandTop below the card's centre (the picture's lower third).
+inline constexpr float CardSide = 0.9f;
+inline constexpr float NameBandTop = -0.15f;
+
 // Registers the template and the generated pictures of its parts (idempotent).
 void RegisterRoleTemplate();
 

@@ -10,6 +10,9 @@ class Wall : public Hero {
     WK_CLASS_NAME(Wall)
 
 public:
+    // The walls' banners are drawn at this order: over the board's cells and over a knocked-out role's
+    // flight (the banners are part of the board).
+    static constexpr int BannerOrder = 0;
     // Lowers the maximum life by `value`; the current life stays unless it exceeds the new maximum.
     void SubAttackMax(int value);
     // Raises the maximum life (and with it the current life) by `value`.

@@ -8,6 +8,7 @@
 #include "frame/EventLog.h"
 #include "platform/Animator.h"
 #include "roles/Hero.h"
+#include "roles/Wall.h"
 #include "roles/bullets/Bullet.h"
 
 namespace game {
@@ -48,6 +49,8 @@ void Death::DeadStay() {
 
 void Death::DeadMove() {
     _staying = false;
+    // A flying role passes under the walls' banners, with its badge and texts (two orders over it).
+    if (Hero* hero = Role()) hero->SetDrawOrder(Wall::BannerOrder - 10);
     PlayOwn("RollRole");
     Invoke(DeadCall, 2.0f, [self = platform::Ref<Death>(this)] {
         if (Death* s = self.Get()) s->_isDead = true;

@@ -169,7 +169,7 @@ void RoleTipView::CoinMove() {
 }
 
 GameObject* RoleTipView::BuildTemplate(platform::Transform* parent, bool popUp) {
-    GameObject* root = MakeRect(parent, popUp ? "add1" : "add", {220, 60});
+    GameObject* root = MakeRect(parent, popUp ? "add1" : "add", {Width, Height});
     auto* view = root->AddComponent<RoleTipView>();
     auto* label = MakeText(&root->transform(), "Text", "", {200, 56}, {20, 0}, popUp ? 34 : 30,
                            platform::Color::White());

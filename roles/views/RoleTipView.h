@@ -29,6 +29,10 @@ class RoleTipView : public TipView {
     WK_CLASS_NAME(RoleTipView)
 
 public:
+    // A tip's box, in interface units: its number, its icon and the "out" picture fit in it.
+    static constexpr float Width = 220;
+    static constexpr float Height = 60;
+
     platform::Ref<OnGetCoinMoveEvent> ui;
     // Coin pictures by size 0..5.
     std::vector<std::string> coinSprites;

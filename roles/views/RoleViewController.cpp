@@ -1,8 +1,12 @@
 #include "roles/views/RoleViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/SceneManager.h"
 #include "platform/view/Camera.h"
 #include "roles/Hero.h"
+#include "roles/RoleTemplate.h"
 #include "roles/views/RoleTipView.h"
 #include "roles/views/RoleViews.h"
 
@@ -52,6 +56,17 @@ platform::Vec3 RoleViewController::ScreenPoint(platform::Vec3 world) {
     return {p.x, p.y, 0};
 }
 
+platform::Vec3 RoleViewController::AboveName(platform::Vec3 at, const GameObject& tip) {
+    Hero* hero = role.Get();
+    GameObject* picture = hero ? hero->picture.Get() : nullptr;
+    if (!picture) return at;
+    const platform::Transform& card = picture->transform();
+    const platform::Vec3 bandTop = card.position() + platform::Vec3{0, NameBandTop * card.lossyScale().y, 0};
+    const float half = RoleTipView::Height * 0.5f * std::fabs(tip.transform().lossyScale().y);
+    at.y = std::max(at.y, ScreenPoint(bandTop).y + half);
+    return at;
+}
+
 RoleTipView* RoleViewController::ShowTip(const TipData& tip) {
     RoleViews::RegisterTemplates();
     const bool popUp = tip.state == 1;
@@ -61,7 +76,7 @@ RoleTipView* RoleViewController::ShowTip(const TipData& tip) {
             if (GameObject* anchor = hero->add1Pos.Get()) world = anchor->transform().position();
     GameObject* object = platform::Prefabs::Instantiate(popUp ? PopTipPath : TipPath, UiMgr::Root());
     if (!object) return nullptr;
-    object->transform().SetPosition(ScreenPoint(world));
+    object->transform().SetPosition(AboveName(ScreenPoint(world), *object));
     object->transform().SetAsLastSibling();
     RoleTipView* view = object->GetComponent<RoleTipView>();
     if (view) {

@@ -7,6 +7,7 @@ window size and language (540x960-en-US/). The rules:
   - no text running out of the picture it sits on (a button, a panel's back) or off the screen, nor out of the
     scroll area that cuts it;
   - no bar's button or text over a text of another panel on the top layer (a speed button over a shop's price);
+  - no number tip ("+1" over a role) over the name baked on its role card's foot;
   - the role detail panel's box as big at its tenth opening as at its first;
   - with the shop open, every board cell between the top strip and the shop, inside the screen's width;
   - a modal panel's backdrop dims everything drawn before it, the battle's bars included: no bar or panel is
@@ -80,6 +81,10 @@ def check_screen(name, layout, faults):
             faults.append("%s: board text %s \"%s\" is %d px high" % (name, text["name"], text["text"], text["px"]))
         if english and CJK.search(text["text"]):
             faults.append("%s: board text %s \"%s\" is not in English" % (name, text["name"], text["text"]))
+    for card in layout.get("roleCards", []):
+        if "tip" in card and overlaps(shrunk(card["tip"]), shrunk(card["name"])):
+            faults.append("%s: a number tip %s covers the name of the role card at %s" %
+                          (name, card["tip"], card["name"]))
     # The top layer: what is drawn after the last modal backdrop (everything when none is open).
     order = [panel["name"] for panel in layout.get("panels", [])]
     modal_at = max([i for i, panel in enumerate(layout.get("panels", [])) if panel["dim"] > 0], default=-1)

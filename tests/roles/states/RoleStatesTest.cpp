@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/view/SpriteRenderer.h"
+#include "roles/Wall.h"
 #include "roles/states/Death.h"
 #include "roles/states/GetIn.h"
 #include "roles/states/GetOut.h"
@@ -62,6 +64,9 @@ TEST_F(RoleStatesTest, KnockOutAccumulatesDamageAndFliesAlongTheBlow) {
     EXPECT_EQ(death->outCount, 3);
     EXPECT_FLOAT_EQ(death->outSpeed, 10.8f);
     EXPECT_EQ(death->outDir, (platform::Vec3{1, 0, 0}));
+    // It flies under the walls' banners, which are part of the board.
+    ASSERT_NE(h->image.Get(), nullptr);
+    EXPECT_LT(h->image->sortingOrder, game::Wall::BannerOrder);
     death->InitOut({0, 1, 0}, 238);
     EXPECT_EQ(death->outDamage, 243);
     EXPECT_EQ(death->outCount, 7);

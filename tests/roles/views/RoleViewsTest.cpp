@@ -3,6 +3,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/view/Camera.h"
+#include "roles/RoleTemplate.h"
 #include "roles/Wall.h"
 #include "roles/states/StateFixture.h"
 #include "roles/views/DpBar.h"
@@ -180,6 +181,29 @@ TEST_F(RoleViewsTest, ACoinTipFliesItsCoinToTheGoldCounterAndPaysOnLanding) {
     EXPECT_FLOAT_EQ(coin->transform().localScale.x, 1.3f);
     Frames(40);
     EXPECT_EQ(paid, 1);
+}
+
+// A tip rises from the top of the card's name band or higher, at any board size (camera height), at the view
+// controller and at the pop-up anchor alike: the name stays readable.
+TEST_F(RoleViewsTest, NumberTipsStartAboveTheCardsNameAtEveryBoardSize) {
+    auto* cameraObject = platform::GameObject::Create("Main Camera", &root->transform());
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    Hero* h = Knight();
+    for (float boardSize : {5.0f, 9.0f, 14.0f})
+        for (int state : {0, 1}) {
+            camera->orthographicSize = boardSize;
+            game::RoleTipView* before = h->views->curTip();
+            h->views->AddTip(1, TipType::Attack, state);
+            for (int f = 0; f < 60 && h->views->curTip() == before; ++f) Frames(1);
+            game::RoleTipView* tip = h->views->curTip();
+            ASSERT_NE(tip, before) << boardSize;
+            const platform::Transform& card = h->picture->transform();
+            const float nameTop =
+                camera->WorldToScreenPoint(card.position() + platform::Vec3{0, game::NameBandTop * card.lossyScale().y, 0}).y;
+            const float foot = tip->transform().position().y -
+                               game::RoleTipView::Height * 0.5f * std::fabs(tip->transform().lossyScale().y);
+            EXPECT_GE(foot, nameTop - 0.5f) << "board size " << boardSize << ", state " << state;
+        }
 }
 
 TEST_F(RoleViewsTest, ACoinTipWithNowhereToFlyStillPays) {
