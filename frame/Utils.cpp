@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 
 #include "frame/ClassRegistry.h"
@@ -29,6 +30,14 @@ const std::string& Utils::RootPath() {
 }
 
 void Utils::SetRootPath(const std::string& path) { RootSlot() = path; }
+
+std::string Utils::LocalTime(std::chrono::system_clock::time_point time, const char* format) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[64];
+    return std::strftime(text, sizeof text, format, &local) ? text : "";
+}
 
 std::string Utils::Fixed(double value, int digits) {
     char buffer[64];

@@ -1,6 +1,7 @@
 #pragma once
 // Small shared services: the data folder, time text, layout refresh and the
 // lookup of the program's own classes by full name.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ public:
 
     // A number with that many digits after the point: Fixed(2.345, 1) -> "2.3", Fixed(99.6, 0) -> "100".
     static std::string Fixed(double value, int digits);
+
+    // A moment in the machine's local time, written with strftime's format ("%Y-%m-%d_%H-%M-%S").
+    static std::string LocalTime(std::chrono::system_clock::time_point time, const char* format);
 
     // The program's class with that full name ("Game.Skill." + type), or nullptr. A failing lookup is
     // logged with "no class <name> in:<path>"; a name that simply does not exist is not.

@@ -27,15 +27,6 @@ State& Current() {
     return state;
 }
 
-std::string Stamp(std::chrono::system_clock::time_point now) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local);
-    return text;
-}
-
 bool Taken(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
@@ -48,7 +39,7 @@ constexpr int kMaxFolderDepth = 3;
 
 std::string DamagedSaves::KeepAside(const std::string& key, std::chrono::system_clock::time_point now) {
     const std::string from = SaveData::PathOf(key);
-    const std::string base = Utils::RootPath() + "/" + key + ".damaged-" + damaged_detail::Stamp(now);
+    const std::string base = Utils::RootPath() + "/" + key + ".damaged-" + Utils::LocalTime(now, "%Y-%m-%d_%H-%M-%S");
     for (int n = 1; n <= 100; ++n) {
         const std::string to = n == 1 ? base : base + "-" + std::to_string(n);
         if (damaged_detail::Taken(to)) continue;

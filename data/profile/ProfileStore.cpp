@@ -80,12 +80,7 @@ std::string ProfileStore::SystemLanguage() {
 std::string ProfileStore::PvpFolder(int level) { return "pvp_data/" + std::to_string(level) + "/"; }
 
 std::string ProfileStore::PvpTimeStamp(std::chrono::system_clock::time_point now) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%y-%m-%d_%H-%M-%S", &local);
-    return text;
+    return Utils::LocalTime(now, "%y-%m-%d_%H-%M-%S");
 }
 
 bool ProfileStore::SavePvp(int key, const PvpData& data) {
