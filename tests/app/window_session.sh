@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A scripted session in the real window, under a virtual X server, driven by real X input from outside the game.
 # The profile has won the second stage ("构筑防线", played headless by the bot first), so the arena is open, that
-# stage's clearance chest waits and the bot's cards include a copy of 德鲁伊 (森林), enough for its level 2. The
+# stage's clearance chest waits and the bot's cards include one that can reach level 2 (德鲁伊 of 森林 when it can;
+# pick_level_card.py picks it from the saved profile). The
 # game runs on a copy of the shipped content with a ninth card group, "援军", made of cards every new profile
 # owns: with the shipped eight every group is in the deck and none could be swapped in.
 # In the window: the main menu's adventure tab walks back to the first stage and starts it, buys a card in the
 # shop, starts the wave, waits for the next pause between waves, ends the battle and reaches the result panel;
 # back on the menu the gold shown has grown; the adventure walks on to the second stage and its chest is claimed
-# (the gold grows again); the deck tab swaps "援军" into the deck's last slot and levels 德鲁伊 up (both read back
+# (the gold grows again); the deck tab swaps "援军" into the deck's last slot and levels that card up (both read back
 # from the saved profile); the mall sells its daily chest for 300 gold (the chest panel deals its cards, the
 # gold shown falls by the price); the arena tab starts an arena battle, one wave is played, the battle is ended
 # and the menu comes back on the arena tab. Pictures of every screen are taken when this script asks for them
@@ -48,8 +49,6 @@ mall_tab='"name":"MallTab"'     # main menu
 swap_in='"name":"Item","text":"援军"'         # deck: the group outside the deck
 swap_out='"name":"Item","text":"荒野"'        # deck: the group in the deck's last slot
 swap_button='"text":"替换"'                   # deck: a selected outside group's swap button
-level_group='"name":"Item","text":"森林"'      # deck: the group of the card levelled up
-level_card='"text":"德鲁伊"'                  # deck: the card levelled up (r_3_3_1)
 detail_upgrade='"name":"Upgrade"'            # the card's detail panel: to its level-up
 level_up='"text":"升级"'                      # the level-up panel
 mall_chest='"name":"Buy","text":"金币 300"'   # mall: the daily chest's price
@@ -118,8 +117,14 @@ wait_saved() {
         waited=$((waited + 1))
     done
 }
-[ "$(card_level r_3_3_1)" = 1 ] || fail "the bot's profile has no 德鲁伊 at level 1"
-profile | grep -A 1 '"r_3_3_1": {' | grep -q '"count": 1' || fail "the bot's profile has no copy of 德鲁伊 to spend"
+# The card the deck tab levels up: one at level 1 with the copies level 2 needs, outside the two groups swapped.
+profile >"$out/profile.json"
+picked="$(python3 "$(dirname "$0")/pick_level_card.py" "$out/profile.json" "$assets" list_99 list_8)" ||
+    fail "the bot's profile has no card with the copies for its level 2"
+IFS=$'\t' read -r level_role level_name level_group_name <<<"$picked"
+level_group="\"name\":\"Item\",\"text\":\"$level_group_name\""  # deck: the group of the card levelled up
+level_card="\"text\":\"$level_name\""                         # deck: the card levelled up
+echo "the deck tab levels up $level_name ($level_role, $level_group_name)"
 
 # ---- the virtual screen -------------------------------------------------------------------------------------------
 start_xvfb
@@ -219,7 +224,7 @@ echo "援军 took the place of 荒野 in the deck"
 wait_button "$swap_out" 10  # 荒野 is now the group outside the deck
 shoot deck_swapped
 
-# 德鲁伊's card: its group's tile shows the cards, the card its detail, the detail its level-up.
+# The picked card: its group's tile shows the cards, the card its detail, the detail its level-up.
 click "$level_group"
 wait_button "$level_card" 10
 click "$level_card"
@@ -229,8 +234,8 @@ click "$detail_upgrade"
 wait_settled "$level_up" 10
 shoot level_up
 click "$level_up"
-wait_saved "德鲁伊 at level 2" 2 10 card_level r_3_3_1
-echo "德鲁伊 reached level 2"
+wait_saved "$level_name at level 2" 2 10 card_level "$level_role"
+echo "$level_name reached level 2"
 shoot level_up_done
 
 # ---- 7. the mall: the daily chest for 300 gold -----------------------------------------------------------------------
