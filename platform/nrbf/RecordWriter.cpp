@@ -33,12 +33,6 @@ std::string RecordWriter::Finish() {
 
 // --- Bytes ----------------------------------------------------------------------------------------
 
-void RecordWriter::Little(uint64_t v, int bytes) {
-    char little[8];
-    for (int i = 0; i < bytes; ++i) little[i] = static_cast<char>(static_cast<uint8_t>(v >> (8 * i)));
-    _out.append(little, static_cast<size_t>(bytes));
-}
-
 void RecordWriter::Text(std::string_view text, std::string_view what) {
     if (!IsValidUtf8(text)) throw WriteError(std::string(what) + ": text is not valid UTF-8");
     if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))

@@ -70,7 +70,11 @@ public:
 
     void Byte(uint8_t b) { _out.push_back(static_cast<char>(b)); }
     void Byte(RecordType r) { Byte(static_cast<uint8_t>(r)); }
-    void Little(uint64_t v, int bytes);
+    void Little(uint64_t v, int bytes) {
+        char little[8];
+        for (int i = 0; i < bytes; ++i) little[i] = static_cast<char>(static_cast<uint8_t>(v >> (8 * i)));
+        _out.append(little, static_cast<size_t>(bytes));
+    }
     // A length-prefixed UTF-8 text; `what` names it in errors.
     void Text(std::string_view text, std::string_view what);
 

@@ -47,12 +47,20 @@ std::string ValueView::Describe() const {
     return "?";
 }
 
-std::optional<ValueView> ObjectView::Find(std::string_view member) const {
-    if (IsArray()) return std::nullopt;
+size_t ObjectView::IndexOf(std::string_view member) const {
+    if (IsArray()) return Size();
     const auto& names = _object->layout->memberNames;
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == member) return At(i);
-    return std::nullopt;
+        if (names[i] == member) return i;
+    return Size();
 }
+
+std::optional<ValueView> ObjectView::Find(std::string_view member) const {
+    const size_t i = IndexOf(member);
+    if (i == Size()) return std::nullopt;
+    return At(i);
+}
+
+std::string_view ObjectView::MemberName(size_t i) const { return _object->layout->memberNames[i]; }
 
 }  // namespace platform::nrbf

@@ -60,6 +60,10 @@ public:
     [[nodiscard]] ValueView At(size_t i) const { return {*_records, _records->Slot(*_object, i)}; }
     // The member of that name, or nothing when the class has none.
     [[nodiscard]] std::optional<ValueView> Find(std::string_view member) const;
+    // Its place among the members, or Size() when the class has none of that name (or this is an array).
+    [[nodiscard]] size_t IndexOf(std::string_view member) const;
+    // The name of a class object's member i (i < Size()).
+    [[nodiscard]] std::string_view MemberName(size_t i) const;
 
 private:
     const Records* _records;

@@ -78,52 +78,59 @@ ObjectView MemberReader::Checked(const ValueView& value, std::string_view classN
 MemberReader::MemberReader(const ValueView& value, std::string_view className)
     : _object(Checked(value, className)) {}
 
+std::optional<ValueView> MemberReader::Find(std::string_view member) const {
+    size_t i = _next;
+    if (i >= _object.Size() || _object.MemberName(i) != member) i = _object.IndexOf(member);
+    if (i == _object.Size()) return std::nullopt;
+    _next = i + 1;
+    return _object.At(i);
+}
+
 std::string MemberReader::Where(std::string_view member) const {
     return std::string(_object.Name()) + "." + std::string(member);
 }
 
-void MemberReader::Int32(std::string_view member, int32_t& out) const {
+std::optional<ValueView> MemberReader::Primitive(std::string_view member, PrimitiveType type) const {
     const std::optional<ValueView> v = Find(member);
-    if (!v) return;
-    if (!v->IsPrimitive(PrimitiveType::Int32))
-        throw FormatError(Where(member) + ": expected Int32, found " + v->Describe());
-    out = v->AsInt32();
+    if (v && !v->IsPrimitive(type))
+        throw FormatError(Where(member) + ": expected " + std::string(PrimitiveTypeName(type).substr(7)) + ", found " +
+                          v->Describe());
+    return v;
+}
+
+void MemberReader::Int32(std::string_view member, int32_t& out) const {
+    if (const auto v = Primitive(member, PrimitiveType::Int32)) out = v->AsInt32();
 }
 
 void MemberReader::Bool(std::string_view member, bool& out) const {
-    const std::optional<ValueView> v = Find(member);
-    if (!v) return;
-    if (!v->IsPrimitive(PrimitiveType::Boolean))
-        throw FormatError(Where(member) + ": expected Boolean, found " + v->Describe());
-    out = v->AsBool();
+    if (const auto v = Primitive(member, PrimitiveType::Boolean)) out = v->AsBool();
 }
 
 void MemberReader::Single(std::string_view member, float& out) const {
-    const std::optional<ValueView> v = Find(member);
-    if (!v) return;
-    if (!v->IsPrimitive(PrimitiveType::Single))
-        throw FormatError(Where(member) + ": expected Single, found " + v->Describe());
-    out = v->AsSingle();
+    if (const auto v = Primitive(member, PrimitiveType::Single)) out = v->AsSingle();
+}
+
+std::optional<std::string_view> MemberReader::TextOf(std::string_view member, const ValueView& v) const {
+    if (v.IsNull()) return std::nullopt;
+    if (v.GetKind() != ValueView::Kind::String)
+        throw FormatError(Where(member) + ": expected String, found " + v.Describe());
+    DecodeBudget::SpendText(v.Text().size(), member);
+    return v.Text();
 }
 
 void MemberReader::OptionalString(std::string_view member, std::optional<std::string>& out) const {
     const std::optional<ValueView> v = Find(member);
     if (!v) return;
-    if (v->IsNull()) {
+    if (const std::optional<std::string_view> text = TextOf(member, *v))
+        out.emplace(*text);
+    else
         out.reset();
-        return;
-    }
-    if (v->GetKind() != ValueView::Kind::String)
-        throw FormatError(Where(member) + ": expected String, found " + v->Describe());
-    DecodeBudget::SpendText(v->Text().size(), member);
-    out = std::string(v->Text());
 }
 
 void MemberReader::String(std::string_view member, std::string& out) const {
-    if (!Find(member)) return;
-    std::optional<std::string> text;
-    OptionalString(member, text);
-    out = text.value_or(std::string());
+    const std::optional<ValueView> v = Find(member);
+    if (!v) return;
+    out = TextOf(member, *v).value_or(std::string_view());
 }
 
 void MemberReader::Enum(std::string_view member, std::initializer_list<std::string_view> enumNames,

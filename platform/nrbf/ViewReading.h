@@ -41,8 +41,9 @@ public:
     // Checks that `value` is an object of class `className`.
     MemberReader(const ValueView& value, std::string_view className);
 
-    // The member's value, or nothing when the class has no such member.
-    [[nodiscard]] std::optional<ValueView> Find(std::string_view member) const { return _object.Find(member); }
+    // The member's value, or nothing when the class has no such member. Members asked for in stream order
+    // are found at once.
+    [[nodiscard]] std::optional<ValueView> Find(std::string_view member) const;
     // A missing member leaves `out` unchanged; a member of another type is a FormatError.
     void Int32(std::string_view member, int32_t& out) const;
     void Bool(std::string_view member, bool& out) const;
@@ -58,8 +59,13 @@ public:
     [[nodiscard]] std::string Where(std::string_view member) const;
 
 private:
+    // The member, checked to be a primitive of `type`; nothing when the class has no such member.
+    [[nodiscard]] std::optional<ValueView> Primitive(std::string_view member, PrimitiveType type) const;
+    // A string member's text, or nothing for null.
+    [[nodiscard]] std::optional<std::string_view> TextOf(std::string_view member, const ValueView& v) const;
     static ObjectView Checked(const ValueView& value, std::string_view className);
     ObjectView _object;
+    mutable size_t _next = 0;  // the member after the one found last
 };
 
 }  // namespace platform::nrbf
