@@ -16,13 +16,10 @@
 #include "data/profile/SaveData.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"
-#include "platform/nrbf/Reader.h"
-#include "platform/nrbf/Writer.h"
 
 namespace {
 
 using namespace game::data;
-namespace nrbf = platform::nrbf;
 
 GameData FullProfile() {
     GameData d;
@@ -80,22 +77,27 @@ template <class T>
 void Encode(benchmark::State& state, const T& record) {
     size_t bytes = 0;
     for (auto _ : state) {
-        std::string out = nrbf::Write(ToNrbf(record));
+        std::string out = EncodeSave(record);
         bytes = out.size();
         benchmark::DoNotOptimize(out);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// As a loaded file is read: parsed within a save's bounds, then the record read from views of it.
 template <class T>
-void Decode(benchmark::State& state, const T& record) {
-    const std::string bytes = nrbf::Write(ToNrbf(record));
+void DecodeBytes(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
         T out;
-        FromNrbf(nrbf::Read(bytes), out);
+        if (SaveData::DecodeBytes(bytes, out)) state.SkipWithError("the bytes do not decode");
         benchmark::DoNotOptimize(out);
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+template <class T>
+void Decode(benchmark::State& state, const T& record) {
+    DecodeBytes<T>(state, EncodeSave(record));
 }
 
 // The profile of a finished adventure (tests/data/fixtures/profile/played.save, 13.7 kB): the figure
@@ -106,19 +108,11 @@ std::string PlayedProfileBytes() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void BM_PlayedProfileDecode(benchmark::State& state) {
-    const std::string bytes = PlayedProfileBytes();
-    for (auto _ : state) {
-        GameData out;
-        FromNrbf(nrbf::Read(bytes), out);
-        benchmark::DoNotOptimize(out);
-    }
-    state.counters["bytes"] = static_cast<double>(bytes.size());
-}
+void BM_PlayedProfileDecode(benchmark::State& state) { DecodeBytes<GameData>(state, PlayedProfileBytes()); }
 
 void BM_PlayedProfileEncode(benchmark::State& state) {
     GameData profile;
-    FromNrbf(nrbf::Read(PlayedProfileBytes()), profile);
+    if (SaveData::DecodeBytes(PlayedProfileBytes(), profile)) state.SkipWithError("the fixture does not decode");
     Encode(state, profile);
 }
 

@@ -188,37 +188,128 @@ std::optional<std::chrono::sys_seconds> ParseInvariantTime(std::string_view text
 
 // --- Save-file mapping ----------------------------------------------------------------------------
 
-namespace {
+namespace gamedata_save {
 
-nrbf::Value Encode(const CardData& card) {
+const nrbf::ClassLayout& CardLayout() {
     static const auto layout =
         SaveLayout(kCardDataClass, {{"count", Int32Member()}, {"level", Int32Member()}, {"list", StringMember()}});
-    return nrbf::MakeObject(layout, {nrbf::Value::Int32(card.count), nrbf::Value::Int32(card.level), Text(card.list)});
+    return *layout;
 }
 
-nrbf::Value Encode(const SceneLevelItemData& item) {
+const nrbf::ClassLayout& SceneLayout() {
     static const auto layout = SaveLayout(kSceneLevelItemDataClass, {{"isLock", BoolMember()},
                                                                      {"through", Int32Member()},
                                                                      {"perfect", Int32Member()},
                                                                      {"level", Int32Member()},
                                                                      {"count", Int32Member()}});
-    return nrbf::MakeObject(layout, {nrbf::Value::Bool(item.isLock), nrbf::Value::Int32(item.through),
-                                     nrbf::Value::Int32(item.perfect), nrbf::Value::Int32(item.level),
-                                     nrbf::Value::Int32(item.count)});
+    return *layout;
 }
 
-nrbf::Value Encode(const MallItemData& item) {
+const nrbf::ClassLayout& MallLayout() {
     static const auto layout = SaveLayout(kMallItemDataClass, {{"count", Int32Member()}, {"date", StringMember()}});
-    return nrbf::MakeObject(layout, {nrbf::Value::Int32(item.count), Text(item.date)});
+    return *layout;
 }
 
-nrbf::Value Encode(const SceneGuideData& item) {
+const nrbf::ClassLayout& GuideLayout() {
     static const auto layout = SaveLayout(kSceneGuideDataClass, {{"start", BoolMember()}, {"win", BoolMember()}});
-    return nrbf::MakeObject(layout, {nrbf::Value::Bool(item.start), nrbf::Value::Bool(item.win)});
+    return *layout;
 }
 
-CardData DecodeCard(const nrbf::Value& value, const std::string&) {
-    const nrbf::ObjectReader r(value, kCardDataClass);
+// The profile's collection shapes and its own layout, built on the first save.
+struct Shapes {
+    nrbf::Type text = StringType();
+    nrbf::DictionaryShape cards{text, SaveType(kCardDataClass)};
+    nrbf::DictionaryShape scenes{text, SaveType(kSceneLevelItemDataClass)};
+    nrbf::DictionaryShape malls{text, SaveType(kMallItemDataClass)};
+    nrbf::DictionaryShape rateUp{text, text};
+    nrbf::DictionaryShape chats{text, SaveType(kSceneGuideDataClass)};
+    nrbf::DictionaryShape rankRewards{text, Int32Type()};
+    nrbf::ListShape groups{nrbf::ListType(text)};
+    std::shared_ptr<const nrbf::ClassLayout> layout = SaveLayout(
+        kGameDataClass,
+        {{"gold", Int32Member()}, {"diamond", Int32Member()}, {"testPvpReward", Int32Member()},
+         {"date", StringMember()}, {"cards", cards.Declaration()}, {"scenes", scenes.Declaration()},
+         {"malls", malls.Declaration()}, {"cardsRateUp", rateUp.Declaration()}, {"chats", chats.Declaration()},
+         {"curSceneLevel", StringMember()}, {"adventureLevel", StringMember()}, {"curGroupId", Int32Member()},
+         {"groups", groups.Declaration()}, {"isRebirth", BoolMember()}, {"isRewardDouble", BoolMember()},
+         {"isLockPvp", BoolMember()}, {"oldStar", Int32Member()}, {"rankStar", Int32Member()},
+         {"seasonReward", Int32Member()}, {"rankRewards", rankRewards.Declaration()}, {"isGuide", BoolMember()}});
+
+    static const Shapes& Get() {
+        static const Shapes shapes;
+        return shapes;
+    }
+};
+
+// Each record object: its layout's head, then its members in layout order.
+void WriteCard(nrbf::RecordWriter& out, const void* what, const void*, int32_t id) {
+    const auto& card = *static_cast<const CardData*>(what);
+    out.ClassHead(CardLayout(), id);
+    out.Int32(card.count);
+    out.Int32(card.level);
+    out.String(card.list);
+}
+
+void WriteScene(nrbf::RecordWriter& out, const void* what, const void*, int32_t id) {
+    const auto& item = *static_cast<const SceneLevelItemData*>(what);
+    out.ClassHead(SceneLayout(), id);
+    out.Bool(item.isLock);
+    out.Int32(item.through);
+    out.Int32(item.perfect);
+    out.Int32(item.level);
+    out.Int32(item.count);
+}
+
+void WriteMall(nrbf::RecordWriter& out, const void* what, const void*, int32_t id) {
+    const auto& item = *static_cast<const MallItemData*>(what);
+    out.ClassHead(MallLayout(), id);
+    out.Int32(item.count);
+    WriteText(out, item.date);
+}
+
+void WriteGuide(nrbf::RecordWriter& out, const void* what, const void*, int32_t id) {
+    const auto& item = *static_cast<const SceneGuideData*>(what);
+    out.ClassHead(GuideLayout(), id);
+    out.Bool(item.start);
+    out.Bool(item.win);
+}
+
+void WriteProfile(nrbf::RecordWriter& out, const GameData& d, int32_t id) {
+    using Text = std::string;
+    const Shapes& shapes = Shapes::Get();
+    out.ClassHead(*shapes.layout, id);
+    out.Int32(d.gold);
+    out.Int32(d.diamond);
+    out.Int32(d.testPvpReward);
+    WriteText(out, d.date);
+    WriteMap<OrderedMap<Text, CardData>, &WriteString, &WriteObject<CardData, &WriteCard>>(out, d.cards, shapes.cards);
+    WriteMap<OrderedMap<Text, SceneLevelItemData>, &WriteString, &WriteObject<SceneLevelItemData, &WriteScene>>(
+        out, d.scenes, shapes.scenes);
+    WriteMap<OrderedMap<Text, MallItemData>, &WriteString, &WriteObject<MallItemData, &WriteMall>>(out, d.malls,
+                                                                                                   shapes.malls);
+    WriteMap<OrderedMap<Text, Text>, &WriteString, &WriteString>(
+        out, d.cardsRateUp, shapes.rateUp);
+    WriteMap<OrderedMap<Text, SceneGuideData>, &WriteString, &WriteObject<SceneGuideData, &WriteGuide>>(out, d.chats,
+                                                                                                       shapes.chats);
+    WriteString(out, d.curSceneLevel);
+    WriteText(out, d.adventureLevel);
+    out.Int32(d.curGroupId);
+    if (d.groups)
+        out.Defer(&nrbf::WriteList<std::vector<std::vector<Text>>, &WriteStringList>, &*d.groups, &shapes.groups);
+    else
+        out.Null();
+    out.Bool(d.isRebirth);
+    out.Bool(d.isRewardDouble);
+    out.Bool(d.isLockPvp);
+    out.Int32(d.oldStar);
+    out.Int32(d.rankStar);
+    out.Int32(d.seasonReward);
+    WriteMap<OrderedMap<Text, int>, &WriteString, &WriteInt>(out, d.rankRewards, shapes.rankRewards);
+    out.Bool(d.isGuide);
+}
+
+CardData DecodeCard(const nrbf::ValueView& value, const std::string&) {
+    const nrbf::MemberReader r(value, kCardDataClass);
     CardData card;
     r.Int32("count", card.count);
     r.Int32("level", card.level);
@@ -226,8 +317,8 @@ CardData DecodeCard(const nrbf::Value& value, const std::string&) {
     return card;
 }
 
-SceneLevelItemData DecodeScene(const nrbf::Value& value, const std::string&) {
-    const nrbf::ObjectReader r(value, kSceneLevelItemDataClass);
+SceneLevelItemData DecodeScene(const nrbf::ValueView& value, const std::string&) {
+    const nrbf::MemberReader r(value, kSceneLevelItemDataClass);
     SceneLevelItemData item;
     r.Bool("isLock", item.isLock);
     r.Int32("through", item.through);
@@ -237,96 +328,34 @@ SceneLevelItemData DecodeScene(const nrbf::Value& value, const std::string&) {
     return item;
 }
 
-MallItemData DecodeMall(const nrbf::Value& value, const std::string&) {
-    const nrbf::ObjectReader r(value, kMallItemDataClass);
+MallItemData DecodeMall(const nrbf::ValueView& value, const std::string&) {
+    const nrbf::MemberReader r(value, kMallItemDataClass);
     MallItemData item;
     r.Int32("count", item.count);
     r.OptionalString("date", item.date);
     return item;
 }
 
-SceneGuideData DecodeGuide(const nrbf::Value& value, const std::string&) {
-    const nrbf::ObjectReader r(value, kSceneGuideDataClass);
+SceneGuideData DecodeGuide(const nrbf::ValueView& value, const std::string&) {
+    const nrbf::MemberReader r(value, kSceneGuideDataClass);
     SceneGuideData item;
     r.Bool("start", item.start);
     r.Bool("win", item.win);
     return item;
 }
 
-std::string DecodeKey(const nrbf::Value& v, const std::string& where) { return ReadText(v, where, false); }
-std::string DecodeTextValue(const nrbf::Value& v, const std::string& where) { return ReadText(v, where, true); }
-int DecodeIntValue(const nrbf::Value& v, const std::string& where) { return ReadInt32(v, where); }
-nrbf::Value EncodeText(const std::string& s) { return Text(s); }
-nrbf::Value EncodeInt(int v) { return nrbf::Value::Int32(v); }
+std::string DecodeKey(const nrbf::ValueView& v, const std::string& where) { return ReadText(v, where, false); }
+std::string DecodeTextValue(const nrbf::ValueView& v, const std::string& where) { return ReadText(v, where, true); }
+int DecodeIntValue(const nrbf::ValueView& v, const std::string& where) { return ReadInt32(v, where); }
 
-}  // namespace
+}  // namespace gamedata_save
 
-nrbf::Value ToNrbf(const GameData& d) {
-    // The profile's collection shapes and its own layout, built on the first save.
-    struct Shapes {
-        nrbf::Type text = StringType();
-        nrbf::DictionaryShape cards{text, SaveType(kCardDataClass)};
-        nrbf::DictionaryShape scenes{text, SaveType(kSceneLevelItemDataClass)};
-        nrbf::DictionaryShape malls{text, SaveType(kMallItemDataClass)};
-        nrbf::DictionaryShape rateUp{text, text};
-        nrbf::DictionaryShape chats{text, SaveType(kSceneGuideDataClass)};
-        nrbf::DictionaryShape rankRewards{text, Int32Type()};
-        nrbf::ListShape groups{nrbf::ListType(text)};
-        std::shared_ptr<const nrbf::ClassLayout> layout = SaveLayout(
-            kGameDataClass,
-            {{"gold", Int32Member()}, {"diamond", Int32Member()}, {"testPvpReward", Int32Member()},
-             {"date", StringMember()}, {"cards", cards.Declaration()}, {"scenes", scenes.Declaration()},
-             {"malls", malls.Declaration()}, {"cardsRateUp", rateUp.Declaration()}, {"chats", chats.Declaration()},
-             {"curSceneLevel", StringMember()}, {"adventureLevel", StringMember()}, {"curGroupId", Int32Member()},
-             {"groups", groups.Declaration()}, {"isRebirth", BoolMember()}, {"isRewardDouble", BoolMember()},
-             {"isLockPvp", BoolMember()}, {"oldStar", Int32Member()}, {"rankStar", Int32Member()},
-             {"seasonReward", Int32Member()}, {"rankRewards", rankRewards.Declaration()}, {"isGuide", BoolMember()}});
-    };
-    static const Shapes shapes;
+std::string EncodeSave(const GameData& data) { return WriteRoot(data, &gamedata_save::WriteProfile); }
 
-    auto encodeCard = [](const CardData& c) { return Encode(c); };
-    auto encodeScene = [](const SceneLevelItemData& s) { return Encode(s); };
-    auto encodeMall = [](const MallItemData& m) { return Encode(m); };
-    auto encodeGuide = [](const SceneGuideData& g) { return Encode(g); };
-
-    nrbf::Value groups;
-    if (d.groups) {
-        std::vector<nrbf::Value> decks;
-        decks.reserve(d.groups->size());
-        for (const auto& deck : *d.groups) decks.push_back(EncodeStringList(deck));
-        groups = shapes.groups.Make(std::move(decks));
-    }
-
-    // In the layout's order.
-    std::vector<nrbf::Value> values;
-    values.reserve(shapes.layout->memberNames.size());
-    values.push_back(nrbf::Value::Int32(d.gold));
-    values.push_back(nrbf::Value::Int32(d.diamond));
-    values.push_back(nrbf::Value::Int32(d.testPvpReward));
-    values.push_back(Text(d.date));
-    values.push_back(EncodeMap(d.cards, shapes.cards, EncodeText, encodeCard));
-    values.push_back(EncodeMap(d.scenes, shapes.scenes, EncodeText, encodeScene));
-    values.push_back(EncodeMap(d.malls, shapes.malls, EncodeText, encodeMall));
-    values.push_back(EncodeMap(d.cardsRateUp, shapes.rateUp, EncodeText, EncodeText));
-    values.push_back(EncodeMap(d.chats, shapes.chats, EncodeText, encodeGuide));
-    values.push_back(Text(d.curSceneLevel));
-    values.push_back(Text(d.adventureLevel));
-    values.push_back(nrbf::Value::Int32(d.curGroupId));
-    values.push_back(std::move(groups));
-    values.push_back(nrbf::Value::Bool(d.isRebirth));
-    values.push_back(nrbf::Value::Bool(d.isRewardDouble));
-    values.push_back(nrbf::Value::Bool(d.isLockPvp));
-    values.push_back(nrbf::Value::Int32(d.oldStar));
-    values.push_back(nrbf::Value::Int32(d.rankStar));
-    values.push_back(nrbf::Value::Int32(d.seasonReward));
-    values.push_back(EncodeMap(d.rankRewards, shapes.rankRewards, EncodeText, EncodeInt));
-    values.push_back(nrbf::Value::Bool(d.isGuide));
-    return nrbf::MakeObject(shapes.layout, std::move(values));
-}
-
-void FromNrbf(const nrbf::Value& value, GameData& d) {
+void DecodeSave(const nrbf::ValueView& root, GameData& d) {
+    using namespace gamedata_save;
     const nrbf::DecodeBudget budget;  // shared nodes of a hostile file cannot multiply
-    const nrbf::ObjectReader r(value, kGameDataClass);
+    const nrbf::MemberReader r(root, kGameDataClass);
     r.Int32("gold", d.gold);
     r.Int32("diamond", d.diamond);
     r.Int32("testPvpReward", d.testPvpReward);
@@ -339,16 +368,16 @@ void FromNrbf(const nrbf::Value& value, GameData& d) {
     r.String("curSceneLevel", d.curSceneLevel);
     r.OptionalString("adventureLevel", d.adventureLevel);
     r.Int32("curGroupId", d.curGroupId);
-    if (const nrbf::Value* groups = r.Find("groups")) {
+    if (const std::optional<nrbf::ValueView> groups = r.Find("groups")) {
         if (groups->IsNull()) {
             d.groups.reset();
         } else {
             const std::string where = r.Where("groups");
-            const auto decks = nrbf::ReadList(*groups, where);
+            const nrbf::ItemViews decks = nrbf::ReadItems(*groups, where);
             CheckCount(decks.size(), where);
             std::vector<std::vector<std::string>> out;
             out.reserve(decks.size());
-            for (const nrbf::Value& deck : decks) out.push_back(DecodeStringList(deck, where));
+            for (size_t i = 0; i < decks.size(); ++i) out.push_back(DecodeStringList(decks[i], where));
             d.groups = std::move(out);
         }
     }
@@ -361,5 +390,8 @@ void FromNrbf(const nrbf::Value& value, GameData& d) {
     DecodeMap(r, "rankRewards", d.rankRewards, DecodeKey, DecodeIntValue);
     r.Bool("isGuide", d.isGuide);
 }
+
+nrbf::Value ToNrbf(const GameData& data) { return TreeOf(data); }
+void FromNrbf(const nrbf::Value& value, GameData& out) { FromTree(value, out); }
 
 }  // namespace game::data

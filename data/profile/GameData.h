@@ -17,6 +17,10 @@
 #include "data/OrderedMap.h"
 #include "platform/nrbf/Nrbf.h"
 
+namespace platform::nrbf {
+class ValueView;
+}
+
 namespace game::data {
 
 // A saved map: absent (nullopt) until created.
@@ -114,8 +118,13 @@ public:
 
 // 3. Save-file mapping --------------------------------------------------------------------------------
 
+// The save file of a profile. Throws platform::nrbf::WriteError when a text is not valid UTF-8.
+[[nodiscard]] std::string EncodeSave(const GameData& data);
+// Reads a save file's root object. Throws platform::nrbf::FormatError when it is not a
+// Game.Data.GameData of the expected shape.
+void DecodeSave(const platform::nrbf::ValueView& root, GameData& out);
+// The same through a value tree, for tools and tests.
 [[nodiscard]] platform::nrbf::Value ToNrbf(const GameData& data);
-// Throws platform::nrbf::FormatError when `value` is not a Game.Data.GameData of the expected shape.
 void FromNrbf(const platform::nrbf::Value& value, GameData& out);
 
 }  // namespace game::data

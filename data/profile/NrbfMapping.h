@@ -1,13 +1,17 @@
 #pragma once
-// Shared pieces of the save-file mapping of the profile records: value builders for strings, maps
-// and lists, and their checked readers. Used by the record .cpp files only.
+// Shared pieces of the save-file mapping of the profile records: writers of strings, maps and lists
+// straight from the records, their checked readers over views of the file, and the value-tree forms
+// (ToNrbf / FromNrbf) that go through the same mapping. Used by the record .cpp files only.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/OrderedMap.h"
 #include "data/profile/SaveFormat.h"
-#include "platform/nrbf/Collections.h"
+#include "platform/nrbf/CollectionWriting.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/ViewReading.h"
+#include "platform/nrbf/Writer.h"
 
 namespace game::data::nrbfmap {
 
@@ -26,24 +30,66 @@ inline std::shared_ptr<const nrbf::ClassLayout> SaveLayout(std::string_view clas
     return nrbf::MakeLayout(std::string(className), std::string(kSaveLibrary), std::move(members));
 }
 
-inline nrbf::Value Text(const std::string& text) { return nrbf::Value::String(text); }
-inline nrbf::Value Text(const std::optional<std::string>& text) {
-    return text ? nrbf::Value::String(*text) : nrbf::Value::Null();
+// --- Writing ----------------------------------------------------------------------------------------
+
+// The bytes of a stream whose root object `write` writes (its layout head and members).
+template <class T>
+std::string WriteRoot(const T& record, void (*write)(nrbf::RecordWriter&, const T&, int32_t id)) {
+    nrbf::RecordWriter out;
+    write(out, record, out.Begin());
+    return out.Finish();
 }
 
+inline void WriteString(nrbf::RecordWriter& out, const std::string& text) { out.String(text); }
+inline void WriteText(nrbf::RecordWriter& out, const std::optional<std::string>& text) {
+    if (text)
+        out.String(*text);
+    else
+        out.Null();
+}
+inline void WriteInt(nrbf::RecordWriter& out, int value) { out.Int32(value); }
+
+// A member or element holding a class object: a reference to the record `Write` writes after.
+template <class T, nrbf::RecordWriter::Deferred Write>
+void WriteObject(nrbf::RecordWriter& out, const T& value) {
+    out.Defer(Write, &value);
+}
+
+// A member holding an optional map: a reference to its Dictionary, or null when absent.
+template <class Map, auto WriteKey, auto WriteValue>
+void WriteMap(nrbf::RecordWriter& out, const std::optional<Map>& map, const nrbf::DictionaryShape& shape) {
+    if (map)
+        out.Defer(&nrbf::WriteDictionary<Map, WriteKey, WriteValue>, &*map, &shape);
+    else
+        out.Null();
+}
+
+// The shape of List<string>, built once.
+inline const nrbf::ListShape& StringListShape() {
+    static const nrbf::ListShape shape(StringType());
+    return shape;
+}
+
+// A member or element holding a List<string>.
+inline void WriteStringList(nrbf::RecordWriter& out, const std::vector<std::string>& items) {
+    out.Defer(&nrbf::WriteList<std::vector<std::string>, &WriteString>, &items, &StringListShape());
+}
+
+// --- Reading ----------------------------------------------------------------------------------------
+
 // A string key or element; null is refused where `allowNull` is false, and reads as "" otherwise.
-inline std::string ReadText(const nrbf::Value& v, const std::string& where, bool allowNull) {
+inline std::string ReadText(const nrbf::ValueView& v, const std::string& where, bool allowNull) {
     if (v.IsNull()) {
         if (!allowNull) throw nrbf::FormatError(where + ": null where a string is needed");
         return {};
     }
-    if (v.GetKind() != nrbf::Value::Kind::String)
+    if (v.GetKind() != nrbf::ValueView::Kind::String)
         throw nrbf::FormatError(where + ": expected String, found " + v.Describe());
     nrbf::DecodeBudget::SpendText(v.Text().size(), where);
-    return v.Text();
+    return std::string(v.Text());
 }
 
-inline int32_t ReadInt32(const nrbf::Value& v, const std::string& where) {
+inline int32_t ReadInt32(const nrbf::ValueView& v, const std::string& where) {
     if (!v.IsPrimitive(nrbf::PrimitiveType::Int32))
         throw nrbf::FormatError(where + ": expected Int32, found " + v.Describe());
     return v.AsInt32();
@@ -54,29 +100,18 @@ inline void CheckCount(size_t count, const std::string& where) {
         throw nrbf::FormatError(where + ": " + std::to_string(count) + " entries, more than a save may hold");
 }
 
-// Dictionary<K,V> from an optional map; absent is null.
-template <class K, class V, class EncodeKey, class EncodeValue>
-nrbf::Value EncodeMap(const std::optional<OrderedMap<K, V>>& map, const nrbf::DictionaryShape& shape,
-                      EncodeKey encodeKey, EncodeValue encodeValue) {
-    if (!map) return nrbf::Value::Null();
-    nrbf::Entries entries;
-    entries.reserve(map->size());
-    for (const auto& [k, v] : *map) entries.emplace_back(encodeKey(k), encodeValue(v));
-    return shape.Make(std::move(entries));
-}
-
 // Reads an optional map member: a missing member leaves `out` unchanged, null clears it.
 template <class K, class V, class DecodeKey, class DecodeValue>
-void DecodeMap(const nrbf::ObjectReader& reader, std::string_view member, std::optional<OrderedMap<K, V>>& out,
+void DecodeMap(const nrbf::MemberReader& reader, std::string_view member, std::optional<OrderedMap<K, V>>& out,
                DecodeKey decodeKey, DecodeValue decodeValue) {
-    const nrbf::Value* value = reader.Find(member);
-    if (value == nullptr) return;
+    const std::optional<nrbf::ValueView> value = reader.Find(member);
+    if (!value) return;
     if (value->IsNull()) {
         out.reset();
         return;
     }
     const std::string where = reader.Where(member);
-    const nrbf::Entries entries = nrbf::ReadDictionary(*value, where);
+    const nrbf::EntryViews entries = nrbf::ReadEntries(*value, where);
     CheckCount(entries.size(), where);
     OrderedMap<K, V> map;
     map.reserve(entries.size());
@@ -87,28 +122,29 @@ void DecodeMap(const nrbf::ObjectReader& reader, std::string_view member, std::o
     out = std::move(map);
 }
 
-// The shape of List<string>, built once.
-inline const nrbf::ListShape& StringListShape() {
-    static const nrbf::ListShape shape(StringType());
-    return shape;
-}
-
-inline nrbf::Value EncodeStringList(const std::vector<std::string>& items) {
-    std::vector<nrbf::Value> values;
-    values.reserve(items.size());
-    for (const std::string& item : items) values.push_back(nrbf::Value::String(item));
-    return StringListShape().Make(std::move(values));
-}
-
 // A List<string>; null reads as empty, and so does a null element.
-inline std::vector<std::string> DecodeStringList(const nrbf::Value& value, const std::string& where) {
+inline std::vector<std::string> DecodeStringList(const nrbf::ValueView& value, const std::string& where) {
     if (value.IsNull()) return {};
-    const std::vector<nrbf::Value> items = nrbf::ReadList(value, where);
+    const nrbf::ItemViews items = nrbf::ReadItems(value, where);
     CheckCount(items.size(), where);
     std::vector<std::string> out;
     out.reserve(items.size());
-    for (const nrbf::Value& item : items) out.push_back(ReadText(item, where, true));
+    for (size_t i = 0; i < items.size(); ++i) out.push_back(ReadText(items[i], where, true));
     return out;
+}
+
+// --- The value tree ---------------------------------------------------------------------------------
+
+// A record's tree and a record from a tree, through its bytes: the tree has no mapping of its own.
+template <class T>
+nrbf::Value TreeOf(const T& record) {
+    return nrbf::Read(EncodeSave(record));
+}
+template <class T>
+void FromTree(const nrbf::Value& value, T& out) {
+    const std::string bytes = nrbf::Write(value);
+    const nrbf::Records records(bytes);
+    DecodeSave(nrbf::ValueView(records, records.Root()), out);
 }
 
 }  // namespace game::data::nrbfmap

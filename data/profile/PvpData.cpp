@@ -41,51 +41,86 @@ void PvpData::Add(const PvpBoard& board, const std::function<std::optional<int>(
 
 // --- Save-file mapping ----------------------------------------------------------------------------
 
-namespace {
+namespace pvpdata_save {
 
 nrbf::Type CampType() { return SaveType(kCampEnum, true); }
 nrbf::Type RoleType() { return SaveType(kPvpRoleClass); }
 nrbf::Type LevelType() { return SaveType(kPvpLevelDataClass); }
-
-nrbf::Value Encode(const PvpRole& role) {
-    return nrbf::ClassBuilder(std::string(kPvpRoleClass), std::string(kSaveLibrary))
-        .Add("camp", CampType().Declaration(), nrbf::MakeEnum(CampType(), static_cast<int32_t>(role.camp)))
-        .Add("x", Int32Member(), nrbf::Value::Int32(role.x))
-        .Add("y", Int32Member(), nrbf::Value::Int32(role.y))
-        .Add("id", StringMember(), Text(role.id))
-        .Add("level", Int32Member(), nrbf::Value::Int32(role.level))
-        .Add("attack", Int32Member(), nrbf::Value::Int32(role.attack))
-        .Add("health", Int32Member(), nrbf::Value::Int32(role.health))
-        .BuildValue();
-}
 
 const nrbf::ListShape& RoleListShape() {
     static const nrbf::ListShape shape(RoleType());
     return shape;
 }
 
-nrbf::Value EncodeRoles(const std::vector<PvpRole>& roles) {
-    std::vector<nrbf::Value> items;
-    items.reserve(roles.size());
-    for (const PvpRole& role : roles) items.push_back(Encode(role));
-    return RoleListShape().Make(std::move(items));
+const nrbf::ClassLayout& CampLayout() {
+    static const auto layout = SaveLayout(kCampEnum, {{"value__", Int32Member()}});
+    return *layout;
 }
 
-nrbf::Value Encode(const PvpLevelData& level) {
-    const nrbf::MemberType& roleList = RoleListShape().Declaration();
-    return nrbf::ClassBuilder(std::string(kPvpLevelDataClass), std::string(kSaveLibrary))
-        .Add("mapLevel", Int32Member(), nrbf::Value::Int32(level.mapLevel))
-        .Add("roles", roleList, EncodeRoles(level.roles))
-        .Add("graveyards", roleList,
-             level.graveyards ? EncodeRoles(*level.graveyards) : nrbf::Value::Null())
-        .Add("treasures", StringListShape().Declaration(),
-             level.treasures ? EncodeStringList(*level.treasures) : nrbf::Value::Null())
-        .BuildValue();
+const nrbf::ClassLayout& RoleLayout() {
+    static const auto layout = SaveLayout(kPvpRoleClass, {{"camp", CampType().Declaration()},
+                                                          {"x", Int32Member()},
+                                                          {"y", Int32Member()},
+                                                          {"id", StringMember()},
+                                                          {"level", Int32Member()},
+                                                          {"attack", Int32Member()},
+                                                          {"health", Int32Member()}});
+    return *layout;
 }
 
-PvpRole DecodeRole(const nrbf::Value& value, const std::string& where) {
+const nrbf::ClassLayout& LevelLayout() {
+    static const auto layout = SaveLayout(kPvpLevelDataClass, {{"mapLevel", Int32Member()},
+                                                               {"roles", RoleListShape().Declaration()},
+                                                               {"graveyards", RoleListShape().Declaration()},
+                                                               {"treasures", StringListShape().Declaration()}});
+    return *layout;
+}
+
+void WriteRole(nrbf::RecordWriter& out, const void* what, const void*, int32_t id) {
+    const auto& role = *static_cast<const PvpRole*>(what);
+    out.ClassHead(RoleLayout(), id);
+    out.ClassHead(CampLayout(), out.NewId());  // an enum, written in place
+    out.Int32(static_cast<int32_t>(role.camp));
+    out.Int32(role.x);
+    out.Int32(role.y);
+    out.String(role.id);
+    out.Int32(role.level);
+    out.Int32(role.attack);
+    out.Int32(role.health);
+}
+
+void WriteRoles(nrbf::RecordWriter& out, const std::vector<PvpRole>& roles) {
+    out.Defer(&nrbf::WriteList<std::vector<PvpRole>, &WriteObject<PvpRole, &WriteRole>>, &roles, &RoleListShape());
+}
+
+void WriteLevel(nrbf::RecordWriter& out, const void* what, const void*, int32_t id) {
+    const auto& level = *static_cast<const PvpLevelData*>(what);
+    out.ClassHead(LevelLayout(), id);
+    out.Int32(level.mapLevel);
+    WriteRoles(out, level.roles);
+    if (level.graveyards)
+        WriteRoles(out, *level.graveyards);
+    else
+        out.Null();
+    if (level.treasures)
+        WriteStringList(out, *level.treasures);
+    else
+        out.Null();
+}
+
+void WriteSnapshot(nrbf::RecordWriter& out, const PvpData& d, int32_t id) {
+    static const auto layout = [] {
+        static const nrbf::DictionaryShape levels(Int32Type(), LevelType());
+        return std::make_pair(&levels, SaveLayout(kPvpDataClass, {{"levels", levels.Declaration()}}));
+    }();
+    out.ClassHead(*layout.second, id);
+    WriteMap<OrderedMap<int, PvpLevelData>, &WriteInt, &WriteObject<PvpLevelData, &WriteLevel>>(out, d.levels,
+                                                                                                 *layout.first);
+}
+
+PvpRole DecodeRole(const nrbf::ValueView& value, const std::string& where) {
     if (value.IsNull()) throw nrbf::FormatError(where + ": a null role");
-    const nrbf::ObjectReader r(value, kPvpRoleClass);
+    const nrbf::MemberReader r(value, kPvpRoleClass);
     PvpRole role;
     int32_t camp = 0;
     r.Enum("camp", {kCampEnum, kCampEnumInData, kCampEnumBare}, camp);
@@ -100,25 +135,25 @@ PvpRole DecodeRole(const nrbf::Value& value, const std::string& where) {
     return role;
 }
 
-std::vector<PvpRole> DecodeRoles(const nrbf::Value& value, const std::string& where) {
+std::vector<PvpRole> DecodeRoles(const nrbf::ValueView& value, const std::string& where) {
     std::vector<PvpRole> roles;
     if (value.IsNull()) return roles;
-    const auto items = nrbf::ReadList(value, where);
+    const nrbf::ItemViews items = nrbf::ReadItems(value, where);
     CheckCount(items.size(), where);
     roles.reserve(items.size());
-    for (const nrbf::Value& item : items) roles.push_back(DecodeRole(item, where));
+    for (size_t i = 0; i < items.size(); ++i) roles.push_back(DecodeRole(items[i], where));
     return roles;
 }
 
-PvpLevelData DecodeLevel(const nrbf::Value& value, const std::string& where) {
+PvpLevelData DecodeLevel(const nrbf::ValueView& value, const std::string& where) {
     if (value.IsNull()) throw nrbf::FormatError(where + ": a null level");
-    const nrbf::ObjectReader r(value, kPvpLevelDataClass);
+    const nrbf::MemberReader r(value, kPvpLevelDataClass);
     PvpLevelData level;
     r.Int32("mapLevel", level.mapLevel);
-    if (const nrbf::Value* roles = r.Find("roles")) level.roles = DecodeRoles(*roles, r.Where("roles"));
-    if (const nrbf::Value* graves = r.Find("graveyards"); graves != nullptr && !graves->IsNull())
+    if (const auto roles = r.Find("roles")) level.roles = DecodeRoles(*roles, r.Where("roles"));
+    if (const auto graves = r.Find("graveyards"); graves && !graves->IsNull())
         level.graveyards = DecodeRoles(*graves, r.Where("graveyards"));
-    if (const nrbf::Value* treasures = r.Find("treasures")) {
+    if (const auto treasures = r.Find("treasures")) {
         if (treasures->IsNull())
             level.treasures.reset();
         else
@@ -127,22 +162,17 @@ PvpLevelData DecodeLevel(const nrbf::Value& value, const std::string& where) {
     return level;
 }
 
-}  // namespace
+}  // namespace pvpdata_save
 
-nrbf::Value ToNrbf(const PvpData& d) {
-    static const nrbf::DictionaryShape levels(Int32Type(), LevelType());
-    return nrbf::ClassBuilder(std::string(kPvpDataClass), std::string(kSaveLibrary))
-        .Add("levels", levels.Declaration(),
-             EncodeMap(
-                 d.levels, levels, [](int k) { return nrbf::Value::Int32(k); },
-                 [](const PvpLevelData& l) { return Encode(l); }))
-        .BuildValue();
-}
+std::string EncodeSave(const PvpData& data) { return WriteRoot(data, &pvpdata_save::WriteSnapshot); }
 
-void FromNrbf(const nrbf::Value& value, PvpData& d) {
+void DecodeSave(const nrbf::ValueView& root, PvpData& d) {
     const nrbf::DecodeBudget budget;  // shared nodes of a hostile file cannot multiply
-    const nrbf::ObjectReader r(value, kPvpDataClass);
-    DecodeMap(r, "levels", d.levels, ReadInt32, DecodeLevel);
+    const nrbf::MemberReader r(root, kPvpDataClass);
+    DecodeMap(r, "levels", d.levels, ReadInt32, pvpdata_save::DecodeLevel);
 }
+
+nrbf::Value ToNrbf(const PvpData& data) { return TreeOf(data); }
+void FromNrbf(const nrbf::Value& value, PvpData& out) { FromTree(value, out); }
 
 }  // namespace game::data

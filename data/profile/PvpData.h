@@ -16,6 +16,10 @@
 #include "data/OrderedMap.h"
 #include "platform/nrbf/Nrbf.h"
 
+namespace platform::nrbf {
+class ValueView;
+}
+
 namespace game::data {
 
 // One card of the battle as it was recorded.
@@ -73,8 +77,13 @@ public:
     bool operator==(const PvpData&) const = default;
 };
 
+// The save file of a snapshot. Throws platform::nrbf::WriteError when a text is not valid UTF-8.
+[[nodiscard]] std::string EncodeSave(const PvpData& data);
+// Reads a save file's root object. Throws platform::nrbf::FormatError when it is not a
+// Game.Data.PvpData of the expected shape.
+void DecodeSave(const platform::nrbf::ValueView& root, PvpData& out);
+// The same through a value tree, for tools and tests.
 [[nodiscard]] platform::nrbf::Value ToNrbf(const PvpData& data);
-// Throws platform::nrbf::FormatError when `value` is not a Game.Data.PvpData of the expected shape.
 void FromNrbf(const platform::nrbf::Value& value, PvpData& out);
 
 // The JSON form of shipped snapshots: {"levels": {"<wave>": {"mapLevel", "roles", "graveyards",

@@ -13,8 +13,8 @@
 #include "data/profile/DamagedSaves.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"
-#include "platform/nrbf/Reader.h"
-#include "platform/nrbf/Writer.h"
+#include "platform/nrbf/Records.h"
+#include "platform/nrbf/View.h"
 
 namespace game::data {
 
@@ -58,15 +58,7 @@ void SaveData::LogLoadFailure(const std::string& reason) { platform::Log::Error(
 
 std::string SaveData::PathOf(const std::string& key) { return Folder() + key + ".save"; }
 
-bool SaveData::SaveValue(const platform::nrbf::Value& value, const std::string& fileName) {
-    std::string bytes;
-    try {
-        bytes = platform::nrbf::Write(value);
-    } catch (const std::exception& e) {
-        LogSaveFailure(e.what());
-        return false;
-    }
-
+bool SaveData::SaveBytes(const std::string& bytes, const std::string& fileName) {
     if (DamagedSaves::IsProtected(fileName)) {
         LogSaveFailure(PathOf(fileName) + " could not be read at start; it is left as it was");
         return false;
@@ -105,8 +97,8 @@ bool SaveData::SaveValue(const platform::nrbf::Value& value, const std::string& 
     return true;
 }
 
-SaveData::LoadedValue SaveData::LoadValue(const std::string& key) {
-    LoadedValue result;
+SaveData::LoadedFile SaveData::LoadFile(const std::string& key) {
+    LoadedFile result;
     const std::string folder = Folder();
     const std::string path = folder + key + ".save";
 
@@ -165,17 +157,22 @@ SaveData::LoadedValue SaveData::LoadValue(const std::string& key) {
     if (got > kMaxFileBytes) return fail(path + " is larger than a save can be");
     bytes.resize(got);
     bytes.shrink_to_fit();
+    result.bytes = std::move(bytes);
+    result.status = Status::Loaded;
+    return result;
+}
 
+std::optional<std::string> SaveData::Decode(const std::string& bytes, RootDecoder decode, void* out) {
     try {
         platform::nrbf::ReadLimits limits;
         limits.maxBytes = kMaxFileBytes;
         limits.maxValues = 1u << 18;  // a late-game profile holds a few thousand
-        result.value = platform::nrbf::Read(bytes, limits);
+        const platform::nrbf::Records records(bytes, limits);
+        decode(platform::nrbf::ValueView(records, records.Root()), out);
     } catch (const std::exception& e) {
-        return fail(e.what());
+        return std::string(e.what());
     }
-    result.status = result.value.IsNull() ? Status::Empty : Status::Loaded;
-    return result;
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> SaveData::ListKeys(const std::string& key) {

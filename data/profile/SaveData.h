@@ -6,8 +6,8 @@
 // or interrupted save leaves the previous file as it was. Reading treats the file as untrusted: a damaged
 // or foreign file is logged ("Load failed. Error: ...") and gives nothing.
 //
-// A record type T is saved through the overloads `ToNrbf(const T&)` and `FromNrbf(const Value&, T&)`
-// declared beside it (GameData, SettingData, PvpData).
+// A record type T is saved through the overloads `EncodeSave(const T&)` and
+// `DecodeSave(const ValueView&, T&)` declared beside it (GameData, SettingData, PvpData).
 #include <exception>
 #include <memory>
 #include <optional>
@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "platform/nrbf/Nrbf.h"
+
+namespace platform::nrbf {
+class ValueView;
+}
 
 namespace game::data {
 
@@ -47,14 +51,14 @@ public:
     // file was replaced; a failure is logged as "Save failed. Error: " + the reason.
     template <class T>
     static bool SaveToFile(const T& object, const std::string& fileName) {
-        platform::nrbf::Value value;
+        std::string bytes;
         try {
-            value = ToNrbf(object);
+            bytes = EncodeSave(object);
         } catch (const std::exception& e) {
             LogSaveFailure(e.what());
             return false;
         }
-        return SaveValue(value, fileName);
+        return SaveBytes(bytes, fileName);
     }
 
     // The object of the file `key`, or null when there is none, it is empty or it fails to load
@@ -70,19 +74,18 @@ public:
     template <class T>
     static Result<T> TryLoad(const std::string& key) {
         Result<T> result;
-        LoadedValue loaded = LoadValue(key);
+        LoadedFile loaded = LoadFile(key);
         result.status = loaded.status;
         result.error = std::move(loaded.error);
         result.unreadable = loaded.unreadable;
         if (result.status != Status::Loaded) return result;
-        try {
-            auto object = std::make_shared<T>();
-            FromNrbf(loaded.value, *object);
-            result.object = std::move(object);
-        } catch (const std::exception& e) {
+        auto object = std::make_shared<T>();
+        if (std::optional<std::string> error = DecodeBytes(loaded.bytes, *object)) {
             result.status = Status::Failed;
-            result.error = e.what();
+            result.error = std::move(*error);
+            return result;
         }
+        result.object = std::move(object);
         return result;
     }
 
@@ -99,21 +102,36 @@ public:
         return out;
     }
 
+    // Reads the bytes of a save file into `out`, as Load does; the reason when they are damaged or hold
+    // something else. Never throws.
+    template <class T>
+    static std::optional<std::string> DecodeBytes(const std::string& bytes, T& out) {
+        const RootDecoder decode = [](const platform::nrbf::ValueView& root, void* record) {
+            DecodeSave(root, *static_cast<T*>(record));
+        };
+        return Decode(bytes, decode, &out);
+    }
+
     // --- The untyped layer ---
 
-    struct LoadedValue {
-        Status status = Status::Missing;
-        platform::nrbf::Value value;
+    struct LoadedFile {
+        Status status = Status::Missing;  // Loaded: `bytes` holds the file
+        std::string bytes;
         std::string error;
         bool unreadable = false;  // as in Result
     };
+    // Reads a file's root object into `out`.
+    using RootDecoder = void (*)(const platform::nrbf::ValueView& root, void* out);
 
     // Writes a stream through a temporary file and renames it over `fileName`; logs failures. A key that
     // DamagedSaves protects (it could not be read nor kept aside) is not written.
-    static bool SaveValue(const platform::nrbf::Value& value, const std::string& fileName);
-    // Reads and decodes the file `key`; never throws. Whatever stands at the path is looked at before
-    // it is opened: a FIFO, a device or a folder is refused, never waited on.
-    static LoadedValue LoadValue(const std::string& key);
+    static bool SaveBytes(const std::string& bytes, const std::string& fileName);
+    // Reads the file `key`; never throws. Whatever stands at the path is looked at before it is opened:
+    // a FIFO, a device or a folder is refused, never waited on.
+    static LoadedFile LoadFile(const std::string& key);
+    // Parses a file's bytes (within the bounds of a save) and decodes its root object into `out`; the
+    // reason when the bytes are damaged or hold something else. Never throws.
+    static std::optional<std::string> Decode(const std::string& bytes, RootDecoder decode, void* out);
     // The file of a key: root + "/" + key + ".save".
     [[nodiscard]] static std::string PathOf(const std::string& key);
     // The keys LoadFiles would load from the folder `key`, or nothing when the folder does not exist.

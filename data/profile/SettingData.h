@@ -4,6 +4,10 @@
 
 #include "platform/nrbf/Nrbf.h"
 
+namespace platform::nrbf {
+class ValueView;
+}
+
 namespace game::data {
 
 class SettingData {
@@ -22,8 +26,12 @@ public:
     bool operator==(const SettingData&) const = default;
 };
 
+// The save file of the settings.
+[[nodiscard]] std::string EncodeSave(const SettingData& data);
+// Reads a save file's root object. Throws platform::nrbf::FormatError when it is not a Game.Data.SettingData.
+void DecodeSave(const platform::nrbf::ValueView& root, SettingData& out);
+// The same through a value tree, for tools and tests.
 [[nodiscard]] platform::nrbf::Value ToNrbf(const SettingData& data);
-// Throws platform::nrbf::FormatError when `value` is not a Game.Data.SettingData.
 void FromNrbf(const platform::nrbf::Value& value, SettingData& out);
 
 }  // namespace game::data

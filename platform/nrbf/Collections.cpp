@@ -20,14 +20,14 @@ bool IsPrime(int32_t n) {
     return true;
 }
 
+}  // namespace
+
 // A bucket count for `count` entries: the smallest prime not below it (at least 3).
-int32_t HashSize(size_t count) {
+int32_t DictionaryShape::HashSize(size_t count) {
     auto n = static_cast<int32_t>(std::max<size_t>(count, 3));
     while (!IsPrime(n)) ++n;
     return n;
 }
-
-}  // namespace
 
 Type DictionaryType(const Type& key, const Type& value) {
     return Type::Class(GenericName(kDictionary, {key, value}), {});

@@ -39,6 +39,14 @@ public:
     // A dictionary holding `entries` in order.
     [[nodiscard]] Value Make(Entries entries) const;
 
+    // The parts, for writing a dictionary straight from a map (CollectionWriting.h).
+    [[nodiscard]] const ClassLayout& Layout(bool filled) const { return filled ? *_filled : *_empty; }
+    [[nodiscard]] const ClassLayout& Comparer() const { return *_comparer; }
+    [[nodiscard]] const ClassLayout& Entry() const { return *_entry; }
+    [[nodiscard]] const MemberType& EntryElement() const { return _pair; }
+    // The HashSize member of a dictionary of `count` entries.
+    [[nodiscard]] static int32_t HashSize(size_t count);
+
 private:
     MemberType _declaration;
     MemberType _pairs;  // the KeyValuePairs member
@@ -53,6 +61,10 @@ public:
     [[nodiscard]] const MemberType& Declaration() const { return _declaration; }
     // A list holding `items` in order.
     [[nodiscard]] Value Make(std::vector<Value> items) const;
+
+    // The parts, for writing a list straight from a sequence (CollectionWriting.h).
+    [[nodiscard]] const ClassLayout& Layout() const { return *_layout; }
+    [[nodiscard]] const MemberType& Element() const { return _element; }
 
 private:
     MemberType _declaration;

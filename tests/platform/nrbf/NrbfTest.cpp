@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/nrbf/CollectionWriting.h"
 #include "platform/nrbf/Collections.h"
 #include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Records.h"
+#include "platform/nrbf/ViewReading.h"
 #include "platform/nrbf/Writer.h"
 
 namespace platform::nrbf {
@@ -185,6 +188,105 @@ TEST(Nrbf, ListFormReadsOnlyItsSize) {
     EXPECT_EQ(items[0].Text(), "x");
     EXPECT_THROW((void)ReadList(withSize(5), "l"), FormatError);
     EXPECT_THROW((void)ReadList(withSize(-1), "l"), FormatError);
+}
+
+// The views the save files are read through see what the tree sees, with no node per value.
+TEST(Nrbf, ViewsReadDictionariesListsAndMembersAsTheTreeDoes) {
+    const Type text = Type::String();
+    const Type int32 = Type::Primitive(PrimitiveType::Int32);
+    const Value list = MakeList(text, {Value::String("x"), Value::Null(), Value::String("x")});
+    const Value dict = MakeDictionary(text, int32, {{Value::String("b"), Value::Int32(2)}, {Value::String("a"), Value::Int32(1)}});
+    const std::string bytes = Write(ClassBuilder("Game.Root", kLib)
+                                        .Add("list", ListType(text).Declaration(), list)
+                                        .Add("dict", DictionaryType(text, int32).Declaration(), dict)
+                                        .Add("gold", Prim(PrimitiveType::Int32), Value::Int32(7))
+                                        .Add("none", MemberType::String(), Value::Null())
+                                        .BuildValue());
+    const Records records(bytes);
+    const MemberReader root(ValueView(records, records.Root()), "Game.Root");
+    int32_t gold = 0;
+    root.Int32("gold", gold);
+    EXPECT_EQ(gold, 7);
+    std::optional<std::string> none = "was";
+    root.OptionalString("none", none);
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(root.Find("missing"));
+
+    const ItemViews items = ReadItems(*root.Find("list"), "list");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].Text(), "x");
+    EXPECT_TRUE(items[1].IsNull());
+    EXPECT_EQ(items[2].Text(), "x");  // one string record, referenced twice
+
+    const EntryViews entries = ReadEntries(*root.Find("dict"), "dict");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].first.Text(), "b");
+    EXPECT_EQ(entries[1].second.AsInt32(), 1);
+
+    // Of another class, or a member of another type: the message names the class and the member.
+    EXPECT_THROW(MemberReader(ValueView(records, records.Root()), "Game.Other"), FormatError);
+    try {
+        std::string wrong;
+        root.String("gold", wrong);
+        FAIL() << "no error";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("Game.Root.gold"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW((void)ReadItems(*root.Find("dict"), "dict"), FormatError);
+    EXPECT_THROW((void)ReadEntries(*root.Find("list"), "list"), FormatError);
+}
+
+TEST(Nrbf, ViewsOfAListCheckItsSizeAgainstItsArray) {
+    const Type text = Type::String();
+    for (const int size : {0, 1, 4, 5, -1}) {
+        const std::string bytes = Write(ClassBuilder(ListType(text).FullName(), {})
+                                            .Add("_items", MemberType::StringArray(),
+                                                 MakeArray(text, {Value::String("x"), Value::Null(), Value::Null(), Value::Null()}))
+                                            .Add("_size", Prim(PrimitiveType::Int32), Value::Int32(size))
+                                            .Add("_version", Prim(PrimitiveType::Int32), Value::Int32(1))
+                                            .BuildValue());
+        const Records records(bytes);
+        const ValueView root(records, records.Root());
+        if (size < 0 || size > 4)
+            EXPECT_THROW((void)ReadItems(root, "l"), FormatError) << size;
+        else
+            EXPECT_EQ(ReadItems(root, "l").size(), static_cast<size_t>(size)) << size;
+    }
+}
+
+void WriteTextSlot(RecordWriter& out, const std::string& text) { out.String(text); }
+void WriteIntSlot(RecordWriter& out, int value) { out.Int32(value); }
+
+// Collections written straight from containers are the bytes of the tree that holds the same values.
+TEST(Nrbf, CollectionsWrittenFromContainersAreTheTreesBytes) {
+    using Pairs = std::vector<std::pair<std::string, int>>;
+    using Texts = std::vector<std::string>;
+    const Type text = Type::String();
+    const Type int32 = Type::Primitive(PrimitiveType::Int32);
+    const DictionaryShape dictShape(text, int32);
+    const ListShape listShape(text);
+    const auto layout = MakeLayout("Game.Root", kLib,
+                                   {{"full", dictShape.Declaration()},
+                                    {"empty", dictShape.Declaration()},
+                                    {"list", listShape.Declaration()}});
+    const Pairs full{{"b", 2}, {"a", 1}, {"b2", 2}};
+    const Pairs empty;
+    const Texts list{"a", "x", "a"};
+
+    RecordWriter out;
+    out.ClassHead(*layout, out.Begin());
+    out.Defer(&WriteDictionary<Pairs, &WriteTextSlot, &WriteIntSlot>, &full, &dictShape);
+    out.Defer(&WriteDictionary<Pairs, &WriteTextSlot, &WriteIntSlot>, &empty, &dictShape);
+    out.Defer(&WriteList<Texts, &WriteTextSlot>, &list, &listShape);
+    const std::string direct = out.Finish();
+
+    Entries entries;
+    for (const auto& [k, v] : full) entries.emplace_back(Value::String(k), Value::Int32(v));
+    std::vector<Value> items;
+    for (const std::string& t : list) items.push_back(Value::String(t));
+    const std::string tree =
+        Write(MakeObject(layout, {dictShape.Make(entries), dictShape.Make({}), listShape.Make(items)}));
+    EXPECT_TRUE(direct == tree);
 }
 
 TEST(Nrbf, ReadsUntypedClassesAndLibrariesInMemberPositions) {
