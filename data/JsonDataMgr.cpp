@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,7 @@ struct Document {
     std::string file;   // asset path with extension, for messages
     JsonDocument tree;  // the whole parsed object
     std::string table;  // name of its last property
+    uint32_t tablePlace = 0;   // where that property's value is in the tree
     bool rowsChecked = false;  // its table value was found an array of objects
 };
 
@@ -44,6 +46,7 @@ struct Store {
     struct RowRef {
         size_t doc;
         size_t row;
+        uint32_t place;  // of the row in its document's tree
     };
     std::unordered_map<std::string, std::unordered_map<std::string, RowRef>> idIndex;
 };
@@ -53,7 +56,7 @@ Store& TheStore() {
     return store;
 }
 
-Json TableValue(const Document& doc) { return doc.tree.Root().back(); }
+Json TableValue(const Document& doc) { return {doc.tree, doc.tablePlace}; }
 
 std::string Shorten(std::string text) {
     if (text.size() > 60) text = text.substr(0, 57) + "...";
@@ -63,6 +66,12 @@ std::string Shorten(const Json& value) { return Shorten(value.Dump()); }
 
 // Where a conversion is happening, for the error message. The field's path ("int_att", "map_win.gold",
 // "map_num[2]") is a chain of steps, spelled out only for a message.
+//
+// A row is first read quickly, its members as written; a key written twice then converts both its
+// values, and a field set twice stops the read (RepeatedField). Only when that read fails is the row
+// read again exactly, each distinct key once in its first place with its last value, which is what
+// the row means and which alone says the error: a row that reads quickly without a fault reads the
+// same either way.
 struct Context {
     const Document& doc;
     size_t row;
@@ -70,9 +79,10 @@ struct Context {
     const Context* parent = nullptr;
     std::string_view step;  // this step's name; empty at the row
     bool bracket = false;   // written "[step]" (a map key) rather than ".step"
+    bool exact = false;     // reading each distinct key once
 
     [[nodiscard]] Context Inner(std::string_view name, bool asKey = false) const {
-        return {doc, row, rowValue, this, name, asKey};
+        return {doc, row, rowValue, this, name, asKey, exact};
     }
     [[nodiscard]] std::string Field() const {
         if (parent == nullptr) return std::string(step);
@@ -87,6 +97,16 @@ std::string RowLabel(const Context& c) {
     Json id = c.rowValue;
     if (c.rowValue.Find("id", id) && id.is_string()) label += " (id \"" + std::string(id.GetString()) + "\")";
     return label;
+}
+
+// The quick read of a row met a field a second time.
+struct RepeatedField {};
+
+// The members of an object as the read of `c` takes them.
+template <class Fn>
+void ForEachMember(const Json& object, const Context& c, Fn&& fn) {
+    if (c.exact) object.ForEachDistinctMember(fn);
+    else object.ForEachMember(fn);
 }
 
 [[noreturn]] void Fail(const Context& c, const std::string& problem) {
@@ -186,12 +206,11 @@ char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') 
 
 void Convert(Vector2Int& out, const Json& v, const Context& c) {
     if (!v.is_object()) Fail(c, "expected an object with \"x\" and \"y\", got " + Shorten(v));
-    for (size_t i = 0; i < v.size(); ++i) {
-        const std::string_view key = v.KeyAt(i);
+    ForEachMember(v, c, [&](std::string_view key, const Json& value) {
         const char axis = key.size() == 1 ? LowerAscii(key.front()) : '\0';
-        if (axis == 'x') Convert(out.x, v[i], c.Inner("x"));
-        else if (axis == 'y') Convert(out.y, v[i], c.Inner("y"));
-    }
+        if (axis == 'x') Convert(out.x, value, c.Inner("x"));
+        else if (axis == 'y') Convert(out.y, value, c.Inner("y"));
+    });
 }
 
 // Map keys are property names parsed as the key type.
@@ -211,14 +230,13 @@ void Convert(std::optional<OrderedMap<K, V>>& out, const Json& v, const Context&
     if (!v.is_object()) Fail(c, "expected an object (a map), got " + Shorten(v));
     OrderedMap<K, V> map;
     map.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        const std::string_view name = v.KeyAt(i);
+    ForEachMember(v, c, [&](std::string_view name, const Json& item) {
         K key{};
         ConvertKey(key, name, c);
         V value{};
-        Convert(value, v[i], c.Inner(name, true));
+        Convert(value, item, c.Inner(name, true));
         map.insert_or_assign(key, std::move(value));
-    }
+    });
     out = std::move(map);
 }
 
@@ -258,6 +276,8 @@ public:
         static const FieldIndex index;
         return index;
     }
+
+    [[nodiscard]] size_t Position(const Entry* entry) const { return static_cast<size_t>(entry - _entries.data()); }
 
     // The field a key names: exact name first, else the first name that differs only in letter case.
     // Rows name their fields in much the same order: the search starts after the field `next` names
@@ -316,28 +336,42 @@ template <class R>
 void ConvertObject(R& record, const Json& object, const Context& c) {
     const auto& index = FieldIndex<R>::Get();
     size_t next = 0;
-    for (size_t i = 0; i < object.size(); ++i) {
-        const auto* entry = index.Find(object.KeyAt(i), next);
-        if (!entry) continue;  // keys that name no field are ignored
-        entry->set(record, object[i], c.Inner(entry->name));
-    }
+    std::bitset<std::tuple_size_v<decltype(R::Fields())>> set;  // the fields set so far (the quick read)
+    ForEachMember(object, c, [&](std::string_view key, const Json& value) {
+        const auto* entry = index.Find(key, next);
+        if (!entry) return;  // keys that name no field are ignored
+        if (!c.exact) {
+            const size_t field = index.Position(entry);
+            if (set[field]) throw RepeatedField{};
+            set[field] = true;
+        }
+        entry->set(record, value, c.Inner(entry->name));
+    });
 }
 
 template <class T>
-void ConvertRowInto(T& record, const Document& doc, size_t row) {
-    const Json value = TableValue(doc)[row];
-    const Context c{doc, row, value, nullptr, {}, false};
+void ConvertRowInto(T& record, const Document& doc, size_t row, const Json& value) {
     if (!value.is_object()) {
         throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(row) +
                          ": a row must be an object, got " + Shorten(value));
     }
-    ConvertObject(record, value, c);
+    bool quick = true;
+    try {
+        ConvertObject(record, value, Context{doc, row, value, nullptr, {}, false, false});
+    } catch (const TableError&) {
+        quick = false;
+    } catch (const RepeatedField&) {
+        quick = false;
+    }
+    if (quick) return;
+    record = T{};
+    ConvertObject(record, value, Context{doc, row, value, nullptr, {}, false, true});
 }
 
 template <class T>
-std::shared_ptr<T> ConvertRow(const Document& doc, size_t row) {
+std::shared_ptr<T> ConvertRow(const Document& doc, size_t row, const Json& value) {
     auto record = std::make_shared<T>();
-    ConvertRowInto(*record, doc, row);
+    ConvertRowInto(*record, doc, row, value);
     return record;
 }
 
@@ -347,10 +381,13 @@ void CheckTableShape(Document& doc) {
     const Json table = TableValue(doc);
     if (!table.is_array())
         throw TableError(doc.file + ": table \"" + doc.table + "\" must be an array of rows, got " + Shorten(table));
-    for (size_t i = 0; i < table.size(); ++i)
-        if (!table[i].is_object())
+    size_t i = 0;
+    table.ForEachElement([&](const Json& row) {
+        if (!row.is_object())
             throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(i) +
-                             ": a row must be an object, got " + Shorten(table[i]));
+                             ": a row must be an object, got " + Shorten(row));
+        ++i;
+    });
     doc.rowsChecked = true;
 }
 
@@ -361,8 +398,8 @@ void ForEachRow(Fn&& fn) {
         Document& doc = data[d];
         if (doc.table != TableName<T>()) continue;
         CheckTableShape(doc);
-        const size_t count = TableValue(doc).size();
-        for (size_t r = 0; r < count; ++r) fn(doc, r);
+        size_t r = 0;
+        TableValue(doc).ForEachElement([&](const Json& row) { fn(doc, r++, row); });
     }
 }
 
@@ -382,13 +419,15 @@ const std::unordered_map<std::string, Store::RowRef>& IdIndex(std::string_view t
         CheckTableShape(doc);
         const Json rows = TableValue(doc);
         index.reserve(index.size() + rows.size());
-        for (size_t r = 0; r < rows.size(); ++r) {
-            Json id = rows[r];
-            if (!rows[r].Find("id", id))
+        size_t r = 0;
+        rows.ForEachElement([&](const Json& row) {
+            Json id = row;
+            if (!row.Find("id", id))
                 throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(r) +
                                  ": the row has no \"id\"");
-            index.try_emplace(ScalarText(id), Store::RowRef{d, r});  // the first match wins
-        }
+            index.try_emplace(ScalarText(id), Store::RowRef{d, r, row.Place()});  // the first match wins
+            ++r;
+        });
     }
     return store.idIndex.emplace(std::string(table), std::move(index)).first->second;
 }
@@ -443,8 +482,13 @@ void JsonDataMgr::LoadDocuments() {
         Document doc{file, JsonDocument::Parse(*text, file), std::string()};
         const Json root = doc.tree.Root();
         if (!root.is_object()) throw TableError(file + ": the file must hold one JSON object");
-        if (root.size() == 0) throw TableError(file + ": the object is empty, so it names no table");
-        doc.table = root.KeyAt(root.size() - 1);
+        bool named = false;
+        root.ForEachDistinctMember([&](std::string_view key, const Json& value) {
+            doc.table = key;
+            doc.tablePlace = value.Place();
+            named = true;
+        });
+        if (!named) throw TableError(file + ": the object is empty, so it names no table");
         if (IsTableName(doc.table)) CheckTableShape(doc);
         store.data.push_back(std::move(doc));
     }
@@ -487,15 +531,17 @@ void JsonDataMgr::LoadResources() {
 template <class T>
 std::vector<std::shared_ptr<T>> JsonDataMgr::GetDatum() {
     std::vector<std::shared_ptr<T>> out;
-    ForEachRow<T>([&](const Document& doc, size_t row) { out.push_back(ConvertRow<T>(doc, row)); });
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
+        out.push_back(ConvertRow<T>(doc, row, value));
+    });
     return out;
 }
 
 template <class T>
 void JsonDataMgr::ForEachRecord(const std::function<void(const T&)>& visit) {
-    ForEachRow<T>([&](const Document& doc, size_t row) {
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
         T record{};
-        ConvertRowInto(record, doc, row);
+        ConvertRowInto(record, doc, row, value);
         visit(record);
     });
 }
@@ -503,8 +549,8 @@ void JsonDataMgr::ForEachRecord(const std::function<void(const T&)>& visit) {
 template <class T>
 std::vector<SourcedRecord<T>> JsonDataMgr::GetDatumWithSource() {
     std::vector<SourcedRecord<T>> out;
-    ForEachRow<T>([&](const Document& doc, size_t row) {
-        out.push_back({ConvertRow<T>(doc, row), RowSource{doc.file, row}});
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
+        out.push_back({ConvertRow<T>(doc, row, value), RowSource{doc.file, row}});
     });
     return out;
 }
@@ -514,7 +560,8 @@ std::shared_ptr<T> JsonDataMgr::GetDataById(std::string_view id) {
     const auto& index = IdIndex(TableName<T>());
     const auto it = index.find(std::string(id));
     if (it == index.end()) return nullptr;
-    return ConvertRow<T>(TheStore().data[it->second.doc], it->second.row);
+    const Document& doc = TheStore().data[it->second.doc];
+    return ConvertRow<T>(doc, it->second.row, Json(doc.tree, it->second.place));
 }
 
 std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {
@@ -527,14 +574,15 @@ std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {
         const Json table = TableValue(doc);
         info.isArray = table.is_array();
         if (!info.isArray) continue;
-        info.rows.resize(table.size());
-        for (size_t r = 0; r < table.size(); ++r) {
-            Json id = table[r];
-            if (table[r].Find("id", id)) {
-                info.rows[r].hasId = true;
-                info.rows[r].id = ScalarText(id);
+        info.rows.reserve(table.size());
+        table.ForEachElement([&](const Json& row) {
+            RowInfo& rowInfo = info.rows.emplace_back();
+            Json id = row;
+            if (row.Find("id", id)) {
+                rowInfo.hasId = true;
+                rowInfo.id = ScalarText(id);
             }
-        }
+        });
     }
     return out;
 }
