@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -40,15 +42,45 @@ struct Document {
     bool rowsChecked = false;  // its table value was found an array of objects
 };
 
+// A row of a table: its document, its index in the document's table and its place in the tree.
+struct RowRef {
+    size_t doc;
+    size_t row;
+    uint32_t place;
+};
+
+// The first row of each id of one table, sorted by id (one allocation for the whole table).
+class IdTable {
+public:
+    void ReserveMore(size_t rows) { _rows.reserve(_rows.size() + rows); }
+    void Add(std::string id, const RowRef& row) { _rows.push_back({std::move(id), row}); }
+    // Sorts the rows by id; of the rows with one id, the first in load order stays.
+    void Settle() {
+        std::sort(_rows.begin(), _rows.end(), [](const Entry& a, const Entry& b) {
+            if (const int order = a.id.compare(b.id); order != 0) return order < 0;
+            return std::tie(a.row.doc, a.row.row) < std::tie(b.row.doc, b.row.row);
+        });
+        _rows.erase(std::unique(_rows.begin(), _rows.end(), [](const Entry& a, const Entry& b) { return a.id == b.id; }),
+                    _rows.end());
+    }
+    [[nodiscard]] const RowRef* Find(std::string_view id) const {
+        const auto it = std::lower_bound(_rows.begin(), _rows.end(), id,
+                                         [](const Entry& e, std::string_view key) { return e.id < key; });
+        return it != _rows.end() && it->id == id ? &it->row : nullptr;
+    }
+
+private:
+    struct Entry {
+        std::string id;
+        RowRef row;
+    };
+    std::vector<Entry> _rows;
+};
+
 // The parsed documents in load order, and per table name the first row of each id.
 struct Store {
     std::vector<Document> data;
-    struct RowRef {
-        size_t doc;
-        size_t row;
-        uint32_t place;  // of the row in its document's tree
-    };
-    std::unordered_map<std::string, std::unordered_map<std::string, RowRef>> idIndex;
+    std::unordered_map<std::string, IdTable> idIndex;
 };
 
 Store& TheStore() {
@@ -228,7 +260,10 @@ void Convert(std::optional<OrderedMap<K, V>>& out, const Json& v, const Context&
         return;
     }
     if (!v.is_object()) Fail(c, "expected an object (a map), got " + Shorten(v));
-    OrderedMap<K, V> map;
+    // Filled in place, so a record that takes row after row keeps its map's room; a row that fails
+    // leaves its record to be thrown away or read again from the start.
+    OrderedMap<K, V>& map = out ? *out : out.emplace();
+    map.clear();
     map.reserve(v.size());
     ForEachMember(v, c, [&](std::string_view name, const Json& item) {
         K key{};
@@ -237,7 +272,6 @@ void Convert(std::optional<OrderedMap<K, V>>& out, const Json& v, const Context&
         Convert(value, item, c.Inner(name, true));
         map.insert_or_assign(key, std::move(value));
     });
-    out = std::move(map);
 }
 
 template <class R>
@@ -408,27 +442,28 @@ void ForEachRow(Fn&& fn) {
 // ---------------------------------------------------------------------------
 
 // The first row of every id of a table, built on the first search. Every row must carry "id".
-const std::unordered_map<std::string, Store::RowRef>& IdIndex(std::string_view table) {
+const IdTable& IdIndex(std::string_view table) {
     Store& store = TheStore();
     auto found = store.idIndex.find(std::string(table));
     if (found != store.idIndex.end()) return found->second;
-    std::unordered_map<std::string, Store::RowRef> index;
+    IdTable index;
     for (size_t d = 0; d < store.data.size(); ++d) {
         Document& doc = store.data[d];
         if (doc.table != table) continue;
         CheckTableShape(doc);
         const Json rows = TableValue(doc);
-        index.reserve(index.size() + rows.size());
+        index.ReserveMore(rows.size());
         size_t r = 0;
         rows.ForEachElement([&](const Json& row) {
             Json id = row;
             if (!row.Find("id", id))
                 throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(r) +
                                  ": the row has no \"id\"");
-            index.try_emplace(ScalarText(id), Store::RowRef{d, r, row.Place()});  // the first match wins
+            index.Add(ScalarText(id), RowRef{d, r, row.Place()});
             ++r;
         });
     }
+    index.Settle();
     return store.idIndex.emplace(std::string(table), std::move(index)).first->second;
 }
 
@@ -451,13 +486,35 @@ std::string DisplayName(const std::string& assetPath) {
 }
 
 
+// The rows of the tables named like T, for room only: a faulty table is found when its rows are read.
+template <class T>
+size_t RowCount() {
+    size_t count = 0;
+    for (const Document& doc : TheStore().data)
+        if (doc.table == TableName<T>()) count += TableValue(doc).size();
+    return count;
+}
+
+// A catalog list: the records of a table share one allocation, which lives while any of them does.
 template <class T>
 CatalogList<T> Shared() {
+    auto block = std::make_shared<std::vector<T>>();
+    block->reserve(RowCount<T>());
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
+        ConvertRowInto(block->emplace_back(), doc, row, value);
+    });
     CatalogList<T> list;
-    auto records = JsonDataMgr::GetDatum<T>();
-    list.reserve(records.size());
-    for (auto& r : records) list.push_back(std::move(r));
+    list.reserve(block->size());
+    for (const T& record : *block) list.emplace_back(block, &record);
     return list;
+}
+
+// Every row of the tables named like T converted for its faults only: one record takes the rows in
+// turn, keeping the room of its texts and maps.
+template <class T>
+void CheckRows() {
+    T record{};
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) { ConvertRowInto(record, doc, row, value); });
 }
 
 }  // namespace
@@ -521,8 +578,8 @@ void JsonDataMgr::LoadResources() {
 
     // The tables read on demand are checked now, so a faulty row stops the start-up
     // instead of a battle: every row converts, and the tables searched by id carry ids.
-    ForEachRecord<RoleData>([](const RoleData&) {});
-    ForEachRecord<UpRandomData>([](const UpRandomData&) {});
+    CheckRows<RoleData>();
+    CheckRows<UpRandomData>();
     for (std::string_view table : {TableName<RoleData>(), TableName<SkillData>(), TableName<BulletData>(),
                                    TableName<SceneData>()})
         (void)IdIndex(table);
@@ -531,6 +588,7 @@ void JsonDataMgr::LoadResources() {
 template <class T>
 std::vector<std::shared_ptr<T>> JsonDataMgr::GetDatum() {
     std::vector<std::shared_ptr<T>> out;
+    out.reserve(RowCount<T>());
     ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
         out.push_back(ConvertRow<T>(doc, row, value));
     });
@@ -558,10 +616,10 @@ std::vector<SourcedRecord<T>> JsonDataMgr::GetDatumWithSource() {
 template <class T>
 std::shared_ptr<T> JsonDataMgr::GetDataById(std::string_view id) {
     const auto& index = IdIndex(TableName<T>());
-    const auto it = index.find(std::string(id));
-    if (it == index.end()) return nullptr;
-    const Document& doc = TheStore().data[it->second.doc];
-    return ConvertRow<T>(doc, it->second.row, Json(doc.tree, it->second.place));
+    const RowRef* row = index.Find(id);
+    if (row == nullptr) return nullptr;
+    const Document& doc = TheStore().data[row->doc];
+    return ConvertRow<T>(doc, row->row, Json(doc.tree, row->place));
 }
 
 std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {

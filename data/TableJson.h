@@ -32,8 +32,11 @@ public:
     JsonValue(const JsonDocument& doc, uint32_t at) : _doc(&doc), _at(at) {}
 
     [[nodiscard]] Kind GetKind() const;
-    [[nodiscard]] bool is_null() const { return GetKind() == Kind::Null; }
-    [[nodiscard]] bool is_boolean() const { return GetKind() == Kind::Bool; }
+    [[nodiscard]] bool is_null() const { return Type() == 'n'; }
+    [[nodiscard]] bool is_boolean() const {
+        const char t = Type();
+        return t == 't' || t == 'f';
+    }
     [[nodiscard]] bool is_string() const { return Type() == '"'; }
     [[nodiscard]] bool is_array() const { return Type() == '['; }
     [[nodiscard]] bool is_object() const { return Type() == '{'; }
@@ -45,7 +48,10 @@ public:
         const char t = Type();
         return t == 'l' || t == 'u';
     }
-    [[nodiscard]] bool is_number_unsigned() const { return GetKind() == Kind::Unsigned; }
+    [[nodiscard]] bool is_number_unsigned() const {
+        const char t = Type();
+        return t == 'u' || (t == 'l' && static_cast<int64_t>(Number()) >= 0);
+    }
 
     // Typed reads; each asks for its kind (an integer also reads as a double).
     [[nodiscard]] bool GetBool() const { return Type() == 't'; }
@@ -106,7 +112,7 @@ private:
     [[nodiscard]] uint64_t PayloadAt(uint32_t at) const { return _tape[at] & kPayload; }
     static bool IsNumber(char type) { return type == 'l' || type == 'u' || type == 'd'; }  // two words
     // The word after the value at `at`.
-    [[nodiscard]] uint32_t Skip(uint32_t at) const {
+    [[nodiscard, gnu::always_inline]] uint32_t Skip(uint32_t at) const {
         const char type = TypeAt(at);
         if (type == '[' || type == '{') return static_cast<uint32_t>(PayloadAt(at));
         return at + (IsNumber(type) ? 2 : 1);
