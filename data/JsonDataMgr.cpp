@@ -49,32 +49,43 @@ struct RowRef {
     uint32_t place;
 };
 
-// The first row of each id of one table, sorted by id (one allocation for the whole table).
+// The first row of each id of one table: the rows in load order and an open-addressed table of
+// them by id (two allocations for the whole table).
 class IdTable {
 public:
     void ReserveMore(size_t rows) { _rows.reserve(_rows.size() + rows); }
     void Add(std::string id, const RowRef& row) { _rows.push_back({std::move(id), row}); }
-    // Sorts the rows by id; of the rows with one id, the first in load order stays.
+    // Builds the table; of the rows with one id, the first in load order is found.
     void Settle() {
-        std::sort(_rows.begin(), _rows.end(), [](const Entry& a, const Entry& b) {
-            if (const int order = a.id.compare(b.id); order != 0) return order < 0;
-            return std::tie(a.row.doc, a.row.row) < std::tie(b.row.doc, b.row.row);
-        });
-        _rows.erase(std::unique(_rows.begin(), _rows.end(), [](const Entry& a, const Entry& b) { return a.id == b.id; }),
-                    _rows.end());
+        size_t size = 16;
+        while (size < _rows.size() * 2) size *= 2;
+        _slots.assign(size, kEmpty);
+        for (uint32_t i = 0; i < _rows.size(); ++i) {
+            uint32_t& slot = _slots[SlotOf(_rows[i].id)];
+            if (slot == kEmpty) slot = i;
+        }
     }
     [[nodiscard]] const RowRef* Find(std::string_view id) const {
-        const auto it = std::lower_bound(_rows.begin(), _rows.end(), id,
-                                         [](const Entry& e, std::string_view key) { return e.id < key; });
-        return it != _rows.end() && it->id == id ? &it->row : nullptr;
+        if (_slots.empty()) return nullptr;
+        const uint32_t i = _slots[SlotOf(id)];
+        return i == kEmpty ? nullptr : &_rows[i].row;
     }
 
 private:
+    static constexpr uint32_t kEmpty = ~uint32_t{0};
     struct Entry {
         std::string id;
         RowRef row;
     };
     std::vector<Entry> _rows;
+    std::vector<uint32_t> _slots;  // a power of two of them, at most half in use
+
+    // The slot that holds `id`, or the empty one where it would go.
+    [[nodiscard]] size_t SlotOf(std::string_view id) const {
+        const size_t mask = _slots.size() - 1;
+        for (size_t at = std::hash<std::string_view>{}(id) & mask;; at = (at + 1) & mask)
+            if (_slots[at] == kEmpty || _rows[_slots[at]].id == id) return at;
+    }
 };
 
 // The parsed documents in load order, and per table name the first row of each id.
@@ -320,9 +331,9 @@ public:
         const size_t n = _entries.size();
         const size_t from = _distinct && next < n ? next : 0;
         for (size_t i = from; i < n; ++i)
-            if (Same(_entries[i].name, key)) return Found(i, next);
+            if (SameKey(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < from; ++i)
-            if (Same(_entries[i].name, key)) return Found(i, next);
+            if (SameKey(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < n; ++i)
             if (SameFolded(_entries[i].name, key)) return Found(i, next);
         return nullptr;
@@ -351,9 +362,6 @@ private:
     const Entry* Found(size_t i, size_t& next) const {
         next = i + 1;
         return &_entries[i];
-    }
-    static bool Same(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && (a.empty() || (a.front() == b.front() && std::memcmp(a.data(), b.data(), a.size()) == 0));
     }
     static bool SameFolded(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;

@@ -213,7 +213,7 @@ bool JsonValue::Find(std::string_view key, JsonValue& out) const {
     if (!is_object()) return false;
     bool found = false;
     _doc->ForEachRawMember(_at, [&](std::string_view k, uint32_t value) {
-        if (k == key) {
+        if (SameKey(k, key)) {
             out = JsonValue(*_doc, value);  // a repeated key: its last value
             found = true;
         }

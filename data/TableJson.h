@@ -24,6 +24,23 @@ namespace game::data {
 
 class JsonDocument;
 
+// Whether two keys are the same text, compared in place: table keys are short, and a call to the
+// library's comparison costs more than the comparison itself.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= a.size(); i += sizeof(uint64_t)) {
+        uint64_t x = 0;
+        uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        if (x != y) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // A value of a document: a cheap handle, valid while its document lives and is not moved from.
 class JsonValue {
 public:
