@@ -171,8 +171,21 @@ size_t JsonDocument::StringBytes(const uint8_t* strings) const {
 
 std::vector<JsonDocument::Member> JsonDocument::DistinctMembers(uint32_t at) const {
     std::vector<Member> members;
-    std::unordered_map<std::string_view, size_t> places;  // each key's member
+    members.reserve(RawCount(at));
+    constexpr size_t kShort = 16;  // members a plain search goes through faster than a table
+    std::unordered_map<std::string_view, size_t> places;  // each key's member, for long objects
     ForEachRawMember(at, [&](std::string_view key, uint32_t value) {
+        if (members.size() == kShort && places.empty())
+            for (size_t i = 0; i < members.size(); ++i) places.emplace(members[i].key, i);
+        if (places.empty()) {
+            for (auto& member : members)
+                if (SameKey(member.key, key)) {
+                    member.value = value;
+                    return;
+                }
+            members.push_back({key, value});
+            return;
+        }
         const auto [place, added] = places.try_emplace(key, members.size());
         if (added) members.push_back({key, value});
         else members[place->second].value = value;
