@@ -158,15 +158,38 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& fil
 }
 
 size_t JsonDocument::StringBytes(const uint8_t* strings) const {
-    // The parser writes the strings in the order of the tape: the last one ends the buffer.
+    const uint32_t last = LastString(1);
+    return last == 0 ? 0 : PayloadAt(last) + sizeof(uint32_t) + StringIn(strings, PayloadAt(last)).size() + 1;
+}
+
+// The parser writes the strings in the order of the tape, so the last string of a container is in its
+// last child that is or holds one: the search goes down the last children and reads a stretch of the
+// tape word by word only where the last child holds none.
+uint32_t JsonDocument::LastString(uint32_t at) const {
+    const char type = TypeAt(at);
+    if (type == '"') return at;
+    if (type != '[' && type != '{') return 0;
+    const uint32_t close = static_cast<uint32_t>(PayloadAt(at)) - 1;
+    uint32_t lastString = 0;  // of the words of this container's own level, keys included
+    uint32_t lastContainer = 0;
+    for (uint32_t child = at + 1; child < close; child = Skip(child)) {
+        const char t = TypeAt(child);
+        if (t == '"') lastString = child;
+        else if (t == '[' || t == '{') lastContainer = child;
+    }
+    if (lastContainer == 0 || lastContainer < lastString) return lastString;
+    if (const uint32_t inner = LastString(lastContainer)) return inner;
+    return LastStringIn(lastString == 0 ? at + 1 : lastString, lastContainer);
+}
+
+uint32_t JsonDocument::LastStringIn(uint32_t from, uint32_t to) const {
     uint32_t last = 0;
-    const uint32_t end = static_cast<uint32_t>(PayloadAt(0));
-    for (uint32_t at = 1; at < end;) {
+    for (uint32_t at = from; at < to;) {
         const char type = TypeAt(at);
         if (type == '"') last = at;
         at += IsNumber(type) ? 2 : 1;
     }
-    return last == 0 ? 0 : PayloadAt(last) + sizeof(uint32_t) + StringIn(strings, PayloadAt(last)).size() + 1;
+    return last;
 }
 
 std::vector<JsonDocument::Member> JsonDocument::DistinctMembers(uint32_t at) const {
