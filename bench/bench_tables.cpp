@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocCount.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
 #include "platform/Assets.h"
@@ -26,11 +27,14 @@ void UseShippedAssets() {
 // Every table read, parsed and turned into the catalog's lists, as at start-up.
 void BM_LoadResources(benchmark::State& state) {
     UseShippedAssets();
+    const std::uint64_t before = bench::Allocations();
     for (auto _ : state) {
         JsonDataMgr::LoadResources();
         benchmark::DoNotOptimize(DataMgr::skills.data());
     }
     state.counters["documents"] = static_cast<double>(JsonDataMgr::DocumentCount());
+    state.counters["allocs"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LoadResources)->Unit(benchmark::kMillisecond);
 

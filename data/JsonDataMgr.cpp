@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -35,17 +38,60 @@ struct Document {
     std::string file;   // asset path with extension, for messages
     JsonDocument tree;  // the whole parsed object
     std::string table;  // name of its last property
+    uint32_t tablePlace = 0;   // where that property's value is in the tree
     bool rowsChecked = false;  // its table value was found an array of objects
+};
+
+// A row of a table: its document, its index in the document's table and its place in the tree.
+struct RowRef {
+    size_t doc;
+    size_t row;
+    uint32_t place;
+};
+
+// The first row of each id of one table: the rows in load order and an open-addressed table of
+// them by id (two allocations for the whole table).
+class IdTable {
+public:
+    void ReserveMore(size_t rows) { _rows.reserve(_rows.size() + rows); }
+    void Add(std::string id, const RowRef& row) { _rows.push_back({std::move(id), row}); }
+    // Builds the table; of the rows with one id, the first in load order is found.
+    void Settle() {
+        size_t size = 16;
+        while (size < _rows.size() * 2) size *= 2;
+        _slots.assign(size, kEmpty);
+        for (uint32_t i = 0; i < _rows.size(); ++i) {
+            uint32_t& slot = _slots[SlotOf(_rows[i].id)];
+            if (slot == kEmpty) slot = i;
+        }
+    }
+    [[nodiscard]] const RowRef* Find(std::string_view id) const {
+        if (_slots.empty()) return nullptr;
+        const uint32_t i = _slots[SlotOf(id)];
+        return i == kEmpty ? nullptr : &_rows[i].row;
+    }
+
+private:
+    static constexpr uint32_t kEmpty = ~uint32_t{0};
+    struct Entry {
+        std::string id;
+        RowRef row;
+    };
+    std::vector<Entry> _rows;
+    std::vector<uint32_t> _slots;  // a power of two of them, at most half in use
+
+    // The slot that holds `id`, or the empty one where it would go.
+    [[nodiscard]] size_t SlotOf(std::string_view id) const {
+        const size_t mask = _slots.size() - 1;
+        for (size_t at = std::hash<std::string_view>{}(id) & mask;; at = (at + 1) & mask)
+            if (_slots[at] == kEmpty || _rows[_slots[at]].id == id) return at;
+    }
 };
 
 // The parsed documents in load order, and per table name the first row of each id.
 struct Store {
     std::vector<Document> data;
-    struct RowRef {
-        size_t doc;
-        size_t row;
-    };
-    std::unordered_map<std::string, std::unordered_map<std::string, RowRef>> idIndex;
+    std::unordered_map<std::string, IdTable> idIndex;
 };
 
 Store& TheStore() {
@@ -53,7 +99,7 @@ Store& TheStore() {
     return store;
 }
 
-Json TableValue(const Document& doc) { return doc.tree.Root().back(); }
+Json TableValue(const Document& doc) { return {doc.tree, doc.tablePlace}; }
 
 std::string Shorten(std::string text) {
     if (text.size() > 60) text = text.substr(0, 57) + "...";
@@ -63,6 +109,12 @@ std::string Shorten(const Json& value) { return Shorten(value.Dump()); }
 
 // Where a conversion is happening, for the error message. The field's path ("int_att", "map_win.gold",
 // "map_num[2]") is a chain of steps, spelled out only for a message.
+//
+// A row is first read quickly, its members as written; a key written twice then converts both its
+// values, and a field set twice stops the read (RepeatedField). Only when that read fails is the row
+// read again exactly, each distinct key once in its first place with its last value, which is what
+// the row means and which alone says the error: a row that reads quickly without a fault reads the
+// same either way.
 struct Context {
     const Document& doc;
     size_t row;
@@ -70,9 +122,10 @@ struct Context {
     const Context* parent = nullptr;
     std::string_view step;  // this step's name; empty at the row
     bool bracket = false;   // written "[step]" (a map key) rather than ".step"
+    bool exact = false;     // reading each distinct key once
 
     [[nodiscard]] Context Inner(std::string_view name, bool asKey = false) const {
-        return {doc, row, rowValue, this, name, asKey};
+        return {doc, row, rowValue, this, name, asKey, exact};
     }
     [[nodiscard]] std::string Field() const {
         if (parent == nullptr) return std::string(step);
@@ -87,6 +140,16 @@ std::string RowLabel(const Context& c) {
     Json id = c.rowValue;
     if (c.rowValue.Find("id", id) && id.is_string()) label += " (id \"" + std::string(id.GetString()) + "\")";
     return label;
+}
+
+// The quick read of a row met a field a second time.
+struct RepeatedField {};
+
+// The members of an object as the read of `c` takes them.
+template <class Fn>
+void ForEachMember(const Json& object, const Context& c, Fn&& fn) {
+    if (c.exact) object.ForEachDistinctMember(fn);
+    else object.ForEachMember(fn);
 }
 
 [[noreturn]] void Fail(const Context& c, const std::string& problem) {
@@ -186,12 +249,11 @@ char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') 
 
 void Convert(Vector2Int& out, const Json& v, const Context& c) {
     if (!v.is_object()) Fail(c, "expected an object with \"x\" and \"y\", got " + Shorten(v));
-    for (size_t i = 0; i < v.size(); ++i) {
-        const std::string_view key = v.KeyAt(i);
+    ForEachMember(v, c, [&](std::string_view key, const Json& value) {
         const char axis = key.size() == 1 ? LowerAscii(key.front()) : '\0';
-        if (axis == 'x') Convert(out.x, v[i], c.Inner("x"));
-        else if (axis == 'y') Convert(out.y, v[i], c.Inner("y"));
-    }
+        if (axis == 'x') Convert(out.x, value, c.Inner("x"));
+        else if (axis == 'y') Convert(out.y, value, c.Inner("y"));
+    });
 }
 
 // Map keys are property names parsed as the key type.
@@ -209,17 +271,18 @@ void Convert(std::optional<OrderedMap<K, V>>& out, const Json& v, const Context&
         return;
     }
     if (!v.is_object()) Fail(c, "expected an object (a map), got " + Shorten(v));
-    OrderedMap<K, V> map;
+    // Filled in place, so a record that takes row after row keeps its map's room; a row that fails
+    // leaves its record to be thrown away or read again from the start.
+    OrderedMap<K, V>& map = out ? *out : out.emplace();
+    map.clear();
     map.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        const std::string_view name = v.KeyAt(i);
+    ForEachMember(v, c, [&](std::string_view name, const Json& item) {
         K key{};
         ConvertKey(key, name, c);
         V value{};
-        Convert(value, v[i], c.Inner(name, true));
+        Convert(value, item, c.Inner(name, true));
         map.insert_or_assign(key, std::move(value));
-    }
-    out = std::move(map);
+    });
 }
 
 template <class R>
@@ -259,6 +322,8 @@ public:
         return index;
     }
 
+    [[nodiscard]] size_t Position(const Entry* entry) const { return static_cast<size_t>(entry - _entries.data()); }
+
     // The field a key names: exact name first, else the first name that differs only in letter case.
     // Rows name their fields in much the same order: the search starts after the field `next` names
     // last (a table of distinct names only) and moves `next` on.
@@ -266,9 +331,9 @@ public:
         const size_t n = _entries.size();
         const size_t from = _distinct && next < n ? next : 0;
         for (size_t i = from; i < n; ++i)
-            if (Same(_entries[i].name, key)) return Found(i, next);
+            if (SameKey(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < from; ++i)
-            if (Same(_entries[i].name, key)) return Found(i, next);
+            if (SameKey(_entries[i].name, key)) return Found(i, next);
         for (size_t i = 0; i < n; ++i)
             if (SameFolded(_entries[i].name, key)) return Found(i, next);
         return nullptr;
@@ -298,9 +363,6 @@ private:
         next = i + 1;
         return &_entries[i];
     }
-    static bool Same(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && (a.empty() || (a.front() == b.front() && std::memcmp(a.data(), b.data(), a.size()) == 0));
-    }
     static bool SameFolded(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
@@ -316,28 +378,42 @@ template <class R>
 void ConvertObject(R& record, const Json& object, const Context& c) {
     const auto& index = FieldIndex<R>::Get();
     size_t next = 0;
-    for (size_t i = 0; i < object.size(); ++i) {
-        const auto* entry = index.Find(object.KeyAt(i), next);
-        if (!entry) continue;  // keys that name no field are ignored
-        entry->set(record, object[i], c.Inner(entry->name));
-    }
+    std::bitset<std::tuple_size_v<decltype(R::Fields())>> set;  // the fields set so far (the quick read)
+    ForEachMember(object, c, [&](std::string_view key, const Json& value) {
+        const auto* entry = index.Find(key, next);
+        if (!entry) return;  // keys that name no field are ignored
+        if (!c.exact) {
+            const size_t field = index.Position(entry);
+            if (set[field]) throw RepeatedField{};
+            set[field] = true;
+        }
+        entry->set(record, value, c.Inner(entry->name));
+    });
 }
 
 template <class T>
-void ConvertRowInto(T& record, const Document& doc, size_t row) {
-    const Json value = TableValue(doc)[row];
-    const Context c{doc, row, value, nullptr, {}, false};
+void ConvertRowInto(T& record, const Document& doc, size_t row, const Json& value) {
     if (!value.is_object()) {
         throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(row) +
                          ": a row must be an object, got " + Shorten(value));
     }
-    ConvertObject(record, value, c);
+    bool quick = true;
+    try {
+        ConvertObject(record, value, Context{doc, row, value, nullptr, {}, false, false});
+    } catch (const TableError&) {
+        quick = false;
+    } catch (const RepeatedField&) {
+        quick = false;
+    }
+    if (quick) return;
+    record = T{};
+    ConvertObject(record, value, Context{doc, row, value, nullptr, {}, false, true});
 }
 
 template <class T>
-std::shared_ptr<T> ConvertRow(const Document& doc, size_t row) {
+std::shared_ptr<T> ConvertRow(const Document& doc, size_t row, const Json& value) {
     auto record = std::make_shared<T>();
-    ConvertRowInto(*record, doc, row);
+    ConvertRowInto(*record, doc, row, value);
     return record;
 }
 
@@ -347,10 +423,13 @@ void CheckTableShape(Document& doc) {
     const Json table = TableValue(doc);
     if (!table.is_array())
         throw TableError(doc.file + ": table \"" + doc.table + "\" must be an array of rows, got " + Shorten(table));
-    for (size_t i = 0; i < table.size(); ++i)
-        if (!table[i].is_object())
+    size_t i = 0;
+    table.ForEachElement([&](const Json& row) {
+        if (!row.is_object())
             throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(i) +
-                             ": a row must be an object, got " + Shorten(table[i]));
+                             ": a row must be an object, got " + Shorten(row));
+        ++i;
+    });
     doc.rowsChecked = true;
 }
 
@@ -361,8 +440,8 @@ void ForEachRow(Fn&& fn) {
         Document& doc = data[d];
         if (doc.table != TableName<T>()) continue;
         CheckTableShape(doc);
-        const size_t count = TableValue(doc).size();
-        for (size_t r = 0; r < count; ++r) fn(doc, r);
+        size_t r = 0;
+        TableValue(doc).ForEachElement([&](const Json& row) { fn(doc, r++, row); });
     }
 }
 
@@ -371,25 +450,28 @@ void ForEachRow(Fn&& fn) {
 // ---------------------------------------------------------------------------
 
 // The first row of every id of a table, built on the first search. Every row must carry "id".
-const std::unordered_map<std::string, Store::RowRef>& IdIndex(std::string_view table) {
+const IdTable& IdIndex(std::string_view table) {
     Store& store = TheStore();
     auto found = store.idIndex.find(std::string(table));
     if (found != store.idIndex.end()) return found->second;
-    std::unordered_map<std::string, Store::RowRef> index;
+    IdTable index;
     for (size_t d = 0; d < store.data.size(); ++d) {
         Document& doc = store.data[d];
         if (doc.table != table) continue;
         CheckTableShape(doc);
         const Json rows = TableValue(doc);
-        index.reserve(index.size() + rows.size());
-        for (size_t r = 0; r < rows.size(); ++r) {
-            Json id = rows[r];
-            if (!rows[r].Find("id", id))
+        index.ReserveMore(rows.size());
+        size_t r = 0;
+        rows.ForEachElement([&](const Json& row) {
+            Json id = row;
+            if (!row.Find("id", id))
                 throw TableError(doc.file + ": table \"" + doc.table + "\", row " + std::to_string(r) +
                                  ": the row has no \"id\"");
-            index.try_emplace(ScalarText(id), Store::RowRef{d, r});  // the first match wins
-        }
+            index.Add(ScalarText(id), RowRef{d, r, row.Place()});
+            ++r;
+        });
     }
+    index.Settle();
     return store.idIndex.emplace(std::string(table), std::move(index)).first->second;
 }
 
@@ -412,13 +494,35 @@ std::string DisplayName(const std::string& assetPath) {
 }
 
 
+// The rows of the tables named like T, for room only: a faulty table is found when its rows are read.
+template <class T>
+size_t RowCount() {
+    size_t count = 0;
+    for (const Document& doc : TheStore().data)
+        if (doc.table == TableName<T>()) count += TableValue(doc).size();
+    return count;
+}
+
+// A catalog list: the records of a table share one allocation, which lives while any of them does.
 template <class T>
 CatalogList<T> Shared() {
+    auto block = std::make_shared<std::vector<T>>();
+    block->reserve(RowCount<T>());
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
+        ConvertRowInto(block->emplace_back(), doc, row, value);
+    });
     CatalogList<T> list;
-    auto records = JsonDataMgr::GetDatum<T>();
-    list.reserve(records.size());
-    for (auto& r : records) list.push_back(std::move(r));
+    list.reserve(block->size());
+    for (const T& record : *block) list.emplace_back(block, &record);
     return list;
+}
+
+// Every row of the tables named like T converted for its faults only: one record takes the rows in
+// turn, keeping the room of its texts and maps.
+template <class T>
+void CheckRows() {
+    T record{};
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) { ConvertRowInto(record, doc, row, value); });
 }
 
 }  // namespace
@@ -443,8 +547,13 @@ void JsonDataMgr::LoadDocuments() {
         Document doc{file, JsonDocument::Parse(*text, file), std::string()};
         const Json root = doc.tree.Root();
         if (!root.is_object()) throw TableError(file + ": the file must hold one JSON object");
-        if (root.size() == 0) throw TableError(file + ": the object is empty, so it names no table");
-        doc.table = root.KeyAt(root.size() - 1);
+        bool named = false;
+        root.ForEachDistinctMember([&](std::string_view key, const Json& value) {
+            doc.table = key;
+            doc.tablePlace = value.Place();
+            named = true;
+        });
+        if (!named) throw TableError(file + ": the object is empty, so it names no table");
         if (IsTableName(doc.table)) CheckTableShape(doc);
         store.data.push_back(std::move(doc));
     }
@@ -477,8 +586,8 @@ void JsonDataMgr::LoadResources() {
 
     // The tables read on demand are checked now, so a faulty row stops the start-up
     // instead of a battle: every row converts, and the tables searched by id carry ids.
-    ForEachRecord<RoleData>([](const RoleData&) {});
-    ForEachRecord<UpRandomData>([](const UpRandomData&) {});
+    CheckRows<RoleData>();
+    CheckRows<UpRandomData>();
     for (std::string_view table : {TableName<RoleData>(), TableName<SkillData>(), TableName<BulletData>(),
                                    TableName<SceneData>()})
         (void)IdIndex(table);
@@ -487,15 +596,18 @@ void JsonDataMgr::LoadResources() {
 template <class T>
 std::vector<std::shared_ptr<T>> JsonDataMgr::GetDatum() {
     std::vector<std::shared_ptr<T>> out;
-    ForEachRow<T>([&](const Document& doc, size_t row) { out.push_back(ConvertRow<T>(doc, row)); });
+    out.reserve(RowCount<T>());
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
+        out.push_back(ConvertRow<T>(doc, row, value));
+    });
     return out;
 }
 
 template <class T>
 void JsonDataMgr::ForEachRecord(const std::function<void(const T&)>& visit) {
-    ForEachRow<T>([&](const Document& doc, size_t row) {
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
         T record{};
-        ConvertRowInto(record, doc, row);
+        ConvertRowInto(record, doc, row, value);
         visit(record);
     });
 }
@@ -503,8 +615,8 @@ void JsonDataMgr::ForEachRecord(const std::function<void(const T&)>& visit) {
 template <class T>
 std::vector<SourcedRecord<T>> JsonDataMgr::GetDatumWithSource() {
     std::vector<SourcedRecord<T>> out;
-    ForEachRow<T>([&](const Document& doc, size_t row) {
-        out.push_back({ConvertRow<T>(doc, row), RowSource{doc.file, row}});
+    ForEachRow<T>([&](const Document& doc, size_t row, const Json& value) {
+        out.push_back({ConvertRow<T>(doc, row, value), RowSource{doc.file, row}});
     });
     return out;
 }
@@ -512,9 +624,10 @@ std::vector<SourcedRecord<T>> JsonDataMgr::GetDatumWithSource() {
 template <class T>
 std::shared_ptr<T> JsonDataMgr::GetDataById(std::string_view id) {
     const auto& index = IdIndex(TableName<T>());
-    const auto it = index.find(std::string(id));
-    if (it == index.end()) return nullptr;
-    return ConvertRow<T>(TheStore().data[it->second.doc], it->second.row);
+    const RowRef* row = index.Find(id);
+    if (row == nullptr) return nullptr;
+    const Document& doc = TheStore().data[row->doc];
+    return ConvertRow<T>(doc, row->row, Json(doc.tree, row->place));
 }
 
 std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {
@@ -527,14 +640,15 @@ std::vector<JsonDataMgr::DocumentInfo> JsonDataMgr::Documents() {
         const Json table = TableValue(doc);
         info.isArray = table.is_array();
         if (!info.isArray) continue;
-        info.rows.resize(table.size());
-        for (size_t r = 0; r < table.size(); ++r) {
-            Json id = table[r];
-            if (table[r].Find("id", id)) {
-                info.rows[r].hasId = true;
-                info.rows[r].id = ScalarText(id);
+        info.rows.reserve(table.size());
+        table.ForEachElement([&](const Json& row) {
+            RowInfo& rowInfo = info.rows.emplace_back();
+            Json id = row;
+            if (row.Find("id", id)) {
+                rowInfo.hasId = true;
+                rowInfo.id = ScalarText(id);
             }
-        }
+        });
     }
     return out;
 }

@@ -4,7 +4,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <cstring>
+#include <unordered_map>
 
 #include "data/TableError.h"
 #include "platform/JsonDepth.h"
@@ -13,104 +13,20 @@ namespace game::data {
 
 using Kind = JsonValue::Kind;
 
-// Fills a document's nodes from a parser's output, depth first; the children of a container are
-// placed together before any of them is filled.
-class JsonTreeBuilder {
+// Writes a tape in the parser's layout from a tree of the thorough parser, for the little text only
+// that parser reads.
+class JsonTapeWriter {
 public:
-    explicit JsonTreeBuilder(JsonDocument& doc) : _doc(doc) {}
+    explicit JsonTapeWriter(const std::string& file) : _file(file) {}
 
-    // Room for `nodes` nodes and `bytes` bytes of strings and keys, both upper bounds: a value takes at
-    // least one word of the parser's tape, and a string no more bytes than its quoted text. The root
-    // is the first node.
-    void Start(size_t nodes, size_t bytes) {
-        _doc._nodes.reset(new JsonDocument::Node[std::max<size_t>(nodes, 1)]);
-        _doc._strings.reset(new char[std::max<size_t>(bytes, 1)]);
-        _nodeCapacity = std::max<size_t>(nodes, 1);
-        _stringCapacity = std::max<size_t>(bytes, 1);
-        _nodeCount = 1;
-        _stringSize = 0;
-        ClearKey(0);
-    }
-
-    // Fills `slot` from the parser's tape at `at` (simdjson's documented tape: one 64-bit word per value
-    // with its kind in the top byte, a second word for a number, a container's word pointing past its end
-    // and holding its element count, strings as offsets into the string buffer); returns the tape index
-    // after the value.
-    size_t Fill(const simdjson::dom::document& parsed, size_t at, uint32_t slot) {
-        const uint64_t* tape = parsed.tape.get();
-        const uint64_t word = tape[at];
-        const uint64_t payload = word & simdjson::internal::JSON_VALUE_MASK;
-        switch (static_cast<char>(word >> 56)) {
-            case 't': Set(slot, Kind::Bool).number.b = true; return at + 1;
-            case 'f': Set(slot, Kind::Bool).number.b = false; return at + 1;
-            case 'l': {
-                int64_t v = 0;
-                std::memcpy(&v, &tape[at + 1], sizeof v);
-                if (v >= 0) Set(slot, Kind::Unsigned).number.u = static_cast<uint64_t>(v);
-                else Set(slot, Kind::Signed).number.i = v;
-                return at + 2;
-            }
-            case 'u': Set(slot, Kind::Unsigned).number.u = tape[at + 1]; return at + 2;
-            case 'd': std::memcpy(&Set(slot, Kind::Float).number.d, &tape[at + 1], sizeof(double)); return at + 2;
-            case '"': SetString(slot, TapeString(parsed, payload)); return at + 1;
-            case '[': {
-                const size_t end = static_cast<uint32_t>(payload) - 1;  // the closing word
-                const uint32_t first = Children(slot, Kind::Array, TapeCount(tape, at, payload));
-                uint32_t i = 0;
-                for (size_t item = at + 1; item < end; ++i) item = Fill(parsed, item, first + i);
-                return end + 1;
-            }
-            case '{': {
-                const size_t end = static_cast<uint32_t>(payload) - 1;
-                const uint32_t first = Children(slot, Kind::Object, TapeCount(tape, at, payload));
-                Members members(*this, first);
-                for (size_t key = at + 1; key < end;) {
-                    const uint64_t keyPayload = tape[key] & simdjson::internal::JSON_VALUE_MASK;
-                    key = Fill(parsed, key + 1, members.Place(TapeString(parsed, keyPayload)));
-                }
-                _doc._nodes[slot].count = members.count;
-                return end + 1;
-            }
-            default: Set(slot, Kind::Null); return at + 1;
-        }
-    }
-
-    // `depth` counts the containers around `j`, its own included when it is one.
-    void Fill(const nlohmann::ordered_json& j, uint32_t slot, size_t depth, const std::string& file) {
-        if (j.is_structured() && depth > JsonDocument::kMaxDepth) TooDeep(file);
-        switch (j.type()) {
-            case nlohmann::json::value_t::boolean: Set(slot, Kind::Bool).number.b = j.get<bool>(); return;
-            case nlohmann::json::value_t::number_integer: Set(slot, Kind::Signed).number.i = j.get<int64_t>(); return;
-            case nlohmann::json::value_t::number_unsigned:
-                Set(slot, Kind::Unsigned).number.u = j.get<uint64_t>();
-                return;
-            case nlohmann::json::value_t::number_float: Set(slot, Kind::Float).number.d = j.get<double>(); return;
-            case nlohmann::json::value_t::string: SetString(slot, j.get_ref<const std::string&>()); return;
-            case nlohmann::json::value_t::array: {
-                const uint32_t first = Children(slot, Kind::Array, j.size());
-                uint32_t i = 0;
-                for (const auto& item : j) Fill(item, first + i++, depth + 1, file);
-                return;
-            }
-            case nlohmann::json::value_t::object: {
-                const uint32_t first = Children(slot, Kind::Object, j.size());
-                uint32_t i = 0;
-                for (auto it = j.begin(); it != j.end(); ++it) {
-                    SetKey(first + i, it.key());
-                    Fill(it.value(), first + i++, depth + 1, file);
-                }
-                return;
-            }
-            default: Set(slot, Kind::Null); return;
-        }
-    }
-
-    // The values of a tree, its own included.
-    static size_t CountValues(const nlohmann::ordered_json& j) {
-        size_t n = 1;
-        if (j.is_structured())
-            for (const auto& item : j) n += CountValues(item);
-        return n;
+    void Write(const nlohmann::ordered_json& root, JsonDocument& doc) {
+        const uint32_t start = Word('r', 0);
+        Value(root, 1);
+        _tape[start] |= Word('r', start);  // the opening root word points at the closing one
+        doc._tape = std::make_unique_for_overwrite<uint64_t[]>(_tape.size());
+        std::copy(_tape.begin(), _tape.end(), doc._tape.get());
+        doc._strings = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(_strings.size(), 1));
+        std::copy(_strings.begin(), _strings.end(), doc._strings.get());
     }
 
     [[noreturn]] static void TooDeep(const std::string& file) {
@@ -119,120 +35,63 @@ public:
     }
 
 private:
-    JsonDocument& _doc;
-    size_t _nodeCapacity = 0;
-    size_t _nodeCount = 0;
-    size_t _stringCapacity = 0;
-    size_t _stringSize = 0;
+    const std::string& _file;
+    std::vector<uint64_t> _tape;
+    std::vector<uint8_t> _strings;
 
-    // The members of one object as they are placed: a key seen before keeps its place and takes the
-    // later value. A small bit set of key hashes spares the search for keys never seen.
-    struct Members {
-        JsonTreeBuilder& builder;
-        uint32_t first;
-        uint32_t count = 0;
-        uint64_t seen = 0;
+    uint32_t Word(char type, uint64_t payload) {
+        _tape.push_back(uint64_t{static_cast<uint8_t>(type)} << 56 | (payload & JsonDocument::kPayload));
+        return static_cast<uint32_t>(_tape.size() - 1);
+    }
+    void Number(char type, uint64_t bits) {
+        Word(type, 0);
+        _tape.push_back(bits);
+    }
+    void String(std::string_view text) {
+        Word('"', _strings.size());
+        const auto length = static_cast<uint32_t>(text.size());
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&length);
+        _strings.insert(_strings.end(), bytes, bytes + sizeof length);
+        _strings.insert(_strings.end(), text.begin(), text.end());
+        _strings.push_back(0);
+    }
 
-        Members(JsonTreeBuilder& b, uint32_t f) : builder(b), first(f) {}
-
-        uint32_t Place(std::string_view key) {
-            const uint64_t bit = uint64_t{1} << (Hash(key) & 63);
-            if ((seen & bit) != 0)
-                for (uint32_t i = 0; i < count; ++i)
-                    if (builder.KeyOf(first + i) == key) return first + i;
-            seen |= bit;
-            builder.SetKey(first + count, key);
-            return first + count++;
+    // `depth` counts the containers around `j`, its own included when it is one.
+    void Value(const nlohmann::ordered_json& j, size_t depth) {
+        if (j.is_structured() && depth > JsonDocument::kMaxDepth) TooDeep(_file);
+        switch (j.type()) {
+            case nlohmann::json::value_t::boolean: Word(j.get<bool>() ? 't' : 'f', 0); return;
+            case nlohmann::json::value_t::number_integer:
+                Number('l', static_cast<uint64_t>(j.get<int64_t>()));
+                return;
+            case nlohmann::json::value_t::number_unsigned: Number('u', j.get<uint64_t>()); return;
+            case nlohmann::json::value_t::number_float: {
+                const double d = j.get<double>();
+                uint64_t bits = 0;
+                std::memcpy(&bits, &d, sizeof bits);
+                Number('d', bits);
+                return;
+            }
+            case nlohmann::json::value_t::string: String(j.get_ref<const std::string&>()); return;
+            case nlohmann::json::value_t::array:
+            case nlohmann::json::value_t::object: {
+                const bool object = j.is_object();
+                const uint32_t open = Word(object ? '{' : '[', 0);
+                for (auto it = j.begin(); it != j.end(); ++it) {
+                    if (object) String(it.key());
+                    Value(it.value(), depth + 1);
+                }
+                const uint32_t close = Word(object ? '}' : ']', open);
+                const uint64_t count = std::min<uint64_t>(j.size(), JsonDocument::kCountLimit);
+                _tape[open] |= (count << 32 | (close + 1)) & JsonDocument::kPayload;
+                return;
+            }
+            default: Word('n', 0); return;
         }
-
-        static size_t Hash(std::string_view key) {
-            return key.empty() ? 0 : key.size() * 31 + static_cast<unsigned char>(key.front()) * 7 +
-                                         static_cast<unsigned char>(key.back());
-        }
-    };
-
-    static std::string_view TapeString(const simdjson::dom::document& parsed, uint64_t offset) {
-        const uint8_t* at = parsed.string_buf.get() + offset;
-        uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        return {reinterpret_cast<const char*>(at + sizeof length), length};
-    }
-
-    // The elements (or members) of the container whose word is at `at`.
-    static size_t TapeCount(const uint64_t* tape, size_t at, uint64_t payload) {
-        const size_t n = (payload >> 32) & simdjson::internal::JSON_COUNT_MASK;
-        if (n < simdjson::internal::JSON_COUNT_MASK) return n;  // the parser's count saturates there
-        const bool object = static_cast<char>(tape[at] >> 56) == '{';
-        const size_t end = static_cast<uint32_t>(payload) - 1;
-        size_t count = 0;
-        for (size_t item = at + 1; item < end; ++count) {
-            if (object) ++item;  // the key
-            item = TapeSkip(tape, item);
-        }
-        return count;
-    }
-    static size_t TapeSkip(const uint64_t* tape, size_t at) {
-        const uint64_t word = tape[at];
-        switch (static_cast<char>(word >> 56)) {
-            case 'l': case 'u': case 'd': return at + 2;
-            case '[': case '{': return static_cast<uint32_t>(word & simdjson::internal::JSON_VALUE_MASK);
-            default: return at + 1;
-        }
-    }
-
-    JsonDocument::Node& Set(uint32_t slot, Kind kind) {
-        JsonDocument::Node& node = _doc._nodes[slot];
-        node.kind = kind;
-        node.count = 0;
-        node.first = 0;
-        return node;
-    }
-
-    uint32_t Append(std::string_view text) {
-        if (text.size() > _stringCapacity - _stringSize) throw TableError("table text: strings beyond their bound");
-        const auto offset = static_cast<uint32_t>(_stringSize);
-        std::memcpy(_doc._strings.get() + _stringSize, text.data(), text.size());
-        _stringSize += text.size();
-        return offset;
-    }
-    void ClearKey(uint32_t slot) {
-        _doc._nodes[slot].keyOffset = 0;
-        _doc._nodes[slot].keyLength = 0;
-    }
-
-    void SetString(uint32_t slot, std::string_view text) {
-        const uint32_t offset = Append(text);
-        JsonDocument::Node& node = Set(slot, Kind::String);
-        node.first = offset;
-        node.count = static_cast<uint32_t>(text.size());
-    }
-
-    void SetKey(uint32_t slot, std::string_view key) {
-        const uint32_t offset = Append(key);
-        _doc._nodes[slot].keyOffset = offset;
-        _doc._nodes[slot].keyLength = static_cast<uint32_t>(key.size());
-    }
-
-    std::string_view KeyOf(uint32_t slot) const {
-        const JsonDocument::Node& node = _doc._nodes[slot];
-        return {_doc._strings.get() + node.keyOffset, node.keyLength};
-    }
-
-    // Places `count` empty children for the container at `slot`; returns the first one's index.
-    uint32_t Children(uint32_t slot, Kind kind, size_t count) {
-        if (count > _nodeCapacity - _nodeCount) throw TableError("table text: values beyond their bound");
-        const auto first = static_cast<uint32_t>(_nodeCount);
-        _nodeCount += count;
-        if (kind == Kind::Array)
-            for (uint32_t i = 0; i < count; ++i) ClearKey(first + i);
-        JsonDocument::Node& node = Set(slot, kind);
-        node.first = first;
-        node.count = static_cast<uint32_t>(count);
-        return first;
     }
 };
 
-namespace {
+namespace table_json_detail {
 
 simdjson::dom::parser& Parser() {
     thread_local simdjson::dom::parser parser = [] {
@@ -253,79 +112,151 @@ nlohmann::ordered_json ToNlohmann(const JsonValue& v) {
         case Kind::String: return std::string(v.GetString());
         case Kind::Array: {
             nlohmann::ordered_json out = nlohmann::ordered_json::array();
-            for (size_t i = 0; i < v.size(); ++i) out.push_back(ToNlohmann(v[i]));
+            v.ForEachElement([&](const JsonValue& item) { out.push_back(ToNlohmann(item)); });
             return out;
         }
         case Kind::Object: {
             nlohmann::ordered_json out = nlohmann::ordered_json::object();
-            for (size_t i = 0; i < v.size(); ++i) out[std::string(v.KeyAt(i))] = ToNlohmann(v[i]);
+            v.ForEachMember([&](std::string_view key, const JsonValue& item) { out[std::string(key)] = ToNlohmann(item); });
             return out;
         }
     }
     return nullptr;
 }
 
-}  // namespace
+}  // namespace table_json_detail
 
 JsonDocument JsonDocument::Parse(const std::string& text, const std::string& file) {
     JsonDocument doc;
-    JsonTreeBuilder builder(doc);
     simdjson::dom::element root;
     const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
-    simdjson::dom::parser& parser = Parser();
+    simdjson::dom::parser& parser = table_json_detail::Parser();
     const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
     if (error == simdjson::SUCCESS) {
-        // The tape's first word frames the root and points at its last word; and a value takes at least
-        // one byte of text and one separator, which is the tighter bound for long runs of numbers.
-        const size_t tapeWords = parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK;
-        builder.Start(std::min(tapeWords, text.size() / 2 + 1), text.size());
-        builder.Fill(parser.doc, 1, 0);
+        // The tape's first word points at its last one.
+        const size_t words = (parser.doc.tape[0] & kPayload) + 1;
+        doc._tape = std::make_unique_for_overwrite<uint64_t[]>(words);
+        std::copy_n(parser.doc.tape.get(), words, doc._tape.get());
+        const size_t bytes = doc.StringBytes(parser.doc.string_buf.get());
+        doc._strings = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(bytes, 1));
+        std::copy_n(parser.doc.string_buf.get(), bytes, doc._strings.get());
         return doc;
     }
-    if (error == simdjson::DEPTH_ERROR) JsonTreeBuilder::TooDeep(file);
+    if (error == simdjson::DEPTH_ERROR) JsonTapeWriter::TooDeep(file);
     // What the fast parser refuses, the thorough one reads again: it accepts the little the fast one
     // does not (a byte-order mark, integers beyond 64 bits) and names the place of a real fault.
     nlohmann::ordered_json tree;
     try {
         tree = platform::ParseJsonBounded<nlohmann::ordered_json>(text, static_cast<int>(kMaxDepth));
     } catch (const platform::JsonTooDeep&) {
-        JsonTreeBuilder::TooDeep(file);
+        JsonTapeWriter::TooDeep(file);
     } catch (const nlohmann::json::exception& e) {
         throw TableError(file + ": not valid JSON: " + e.what());
     }
-    builder.Start(JsonTreeBuilder::CountValues(tree), text.size());
-    builder.Fill(tree, 0, 1, file);
+    JsonTapeWriter(file).Write(tree, doc);
     return doc;
+}
+
+size_t JsonDocument::StringBytes(const uint8_t* strings) const {
+    const uint32_t last = LastString(1);
+    return last == 0 ? 0 : PayloadAt(last) + sizeof(uint32_t) + StringIn(strings, PayloadAt(last)).size() + 1;
+}
+
+// The parser writes the strings in the order of the tape, so the last string of a container is in its
+// last child that is or holds one: the search goes down the last children and reads a stretch of the
+// tape word by word only where the last child holds none.
+uint32_t JsonDocument::LastString(uint32_t at) const {
+    const char type = TypeAt(at);
+    if (type == '"') return at;
+    if (type != '[' && type != '{') return 0;
+    const uint32_t close = static_cast<uint32_t>(PayloadAt(at)) - 1;
+    uint32_t lastString = 0;  // of the words of this container's own level, keys included
+    uint32_t lastContainer = 0;
+    for (uint32_t child = at + 1; child < close; child = Skip(child)) {
+        const char t = TypeAt(child);
+        if (t == '"') lastString = child;
+        else if (t == '[' || t == '{') lastContainer = child;
+    }
+    if (lastContainer == 0 || lastContainer < lastString) return lastString;
+    if (const uint32_t inner = LastString(lastContainer)) return inner;
+    return LastStringIn(lastString == 0 ? at + 1 : lastString, lastContainer);
+}
+
+uint32_t JsonDocument::LastStringIn(uint32_t from, uint32_t to) const {
+    uint32_t last = 0;
+    for (uint32_t at = from; at < to;) {
+        const char type = TypeAt(at);
+        if (type == '"') last = at;
+        at += IsNumber(type) ? 2 : 1;
+    }
+    return last;
+}
+
+std::vector<JsonDocument::Member> JsonDocument::DistinctMembers(uint32_t at) const {
+    std::vector<Member> members;
+    members.reserve(RawCount(at));
+    constexpr size_t kShort = 16;  // members a plain search goes through faster than a table
+    std::unordered_map<std::string_view, size_t> places;  // each key's member, for long objects
+    ForEachRawMember(at, [&](std::string_view key, uint32_t value) {
+        if (members.size() == kShort && places.empty())
+            for (size_t i = 0; i < members.size(); ++i) places.emplace(members[i].key, i);
+        if (places.empty()) {
+            for (auto& member : members)
+                if (SameKey(member.key, key)) {
+                    member.value = value;
+                    return;
+                }
+            members.push_back({key, value});
+            return;
+        }
+        const auto [place, added] = places.try_emplace(key, members.size());
+        if (added) members.push_back({key, value});
+        else members[place->second].value = value;
+    });
+    return members;
+}
+
+size_t JsonDocument::RawCount(uint32_t at) const {
+    const size_t n = (PayloadAt(at) >> 32) & kCountLimit;
+    if (n < kCountLimit) return n;
+    const bool object = TypeAt(at) == '{';
+    const uint32_t end = static_cast<uint32_t>(PayloadAt(at)) - 1;
+    size_t count = 0;
+    for (uint32_t item = at + 1; item < end; ++count) item = Skip(object ? item + 1 : item);
+    return count;
 }
 
 // --- JsonValue ---------------------------------------------------------------------------------
 
-int64_t JsonValue::GetSigned() const {
-    const auto& n = _doc->_nodes[_node];
-    return n.kind == Kind::Unsigned ? static_cast<int64_t>(n.number.u) : n.number.i;
-}
-uint64_t JsonValue::GetUnsigned() const {
-    const auto& n = _doc->_nodes[_node];
-    return n.kind == Kind::Signed ? static_cast<uint64_t>(n.number.i) : n.number.u;
-}
 double JsonValue::GetDouble() const {
-    const auto& n = _doc->_nodes[_node];
-    switch (n.kind) {
-        case Kind::Signed: return static_cast<double>(n.number.i);
-        case Kind::Unsigned: return static_cast<double>(n.number.u);
-        default: return n.number.d;
+    switch (Type()) {
+        case 'l': return static_cast<double>(GetSigned());
+        case 'u': return static_cast<double>(Number());
+        default: {
+            double d = 0;
+            const uint64_t bits = Number();
+            std::memcpy(&d, &bits, sizeof d);
+            return d;
+        }
     }
 }
-bool JsonValue::Find(std::string_view key, JsonValue& out) const {
-    if (!is_object()) return false;
-    for (size_t i = 0; i < size(); ++i)
-        if (KeyAt(i) == key) {
-            out = (*this)[i];
-            return true;
-        }
-    return false;
+
+size_t JsonValue::size() const {
+    return is_array() || is_object() ? _doc->RawCount(_at) : 0;
 }
 
-std::string JsonValue::Dump() const { return ToNlohmann(*this).dump(); }
+bool JsonValue::Find(std::string_view key, JsonValue& out) const {
+    if (!is_object()) return false;
+    bool found = false;
+    _doc->ForEachRawMember(_at, [&](std::string_view k, uint32_t value) {
+        if (SameKey(k, key)) {
+            out = JsonValue(*_doc, value);  // a repeated key: its last value
+            found = true;
+        }
+    });
+    return found;
+}
+
+std::string JsonValue::Dump() const { return table_json_detail::ToNlohmann(*this).dump(); }
 
 }  // namespace game::data

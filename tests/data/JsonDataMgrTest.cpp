@@ -225,6 +225,23 @@ struct FaultyCase {
 
 class FaultyTable : public ::testing::TestWithParam<FaultyCase> {};
 
+// Only a repeated key's last value is read: an earlier faulty value is no fault, and an earlier object is
+// not merged into the later one.
+TEST(JsonDataMgr, ARepeatedKeyReadsOnlyItsLastValue) {
+    TableDir dir;
+    dir.Write("Skills", R"({"SkillData": [{"id": "s1", "int_rare": "lots", "map_num": {"1": [], "1": "b"}, "int_rare": 4}]})");
+    dir.Write("Pos", R"({"PosData": [{"level": 1, "v_pos": {"x": 3, "y": 5}, "v_pos": {"x": 7}}]})");
+    TableDir::Load();
+    const auto skill = JsonDataMgr::GetDataById<SkillData>("s1");
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->int_rare, 4);
+    std::vector<std::pair<int, std::string>> num(skill->map_num->begin(), skill->map_num->end());
+    EXPECT_EQ(num, (std::vector<std::pair<int, std::string>>{{1, "b"}}));
+    const auto cells = JsonDataMgr::GetDatum<PosData>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->v_pos, Vector2Int(7, 0));
+}
+
 TEST_P(FaultyTable, StopsLoadingWithAMessageThatFindsTheFault) {
     TableDir dir;
     dir.Write("Good", R"({"ShopData": [{"id": "shop_1", "map_rare": {"1": 1}}]})");
@@ -272,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyCase{"TextForBool", R"({"SceneData": [{"id": "w", "bool_boss": "yes"}]})", {"field \"bool_boss\""}},
         FaultyCase{"ObjectForText", R"({"SceneData": [{"id": "w", "string_next": {}}]})", {"field \"string_next\""}},
         // Tables read only on demand are checked at load too.
+        // A repeated key is read in its first place, before the fields written between its two values.
+        FaultyCase{"RepeatedKeyReadInItsFirstPlace",
+                   R"({"SkillData": [{"id": "s1", "int_rare": 1, "int_area": "far", "int_rare": "bad"}]})",
+                   {"field \"int_rare\"", "\"bad\""}},
         FaultyCase{"BadRoleRow", R"({"RoleData": [{"id": "r1", "int_att": "strong"}]})", {"field \"int_att\""}},
         FaultyCase{"RoleRowWithoutId", R"({"RoleData": [{"id": "r1"}, {"int_att": 1}]})", {"row 1", "no \"id\""}}),
     [](const auto& info) { return std::string(info.param.name); });
