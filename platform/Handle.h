@@ -146,8 +146,9 @@ public:
     [[nodiscard]] bool Alive() const { return Get() != nullptr; }
     void Reset() { _ptr = nullptr; _life.reset(); }
 
-    // Identity comparison: two handles are equal when they name the same target.
-    friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr; }
+    // Identity comparison: two handles are equal when they name the same target, in the same life (a
+    // handle to a destroyed object is not equal to one to a later object at the same address).
+    friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr && a._life == b._life; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
     // For conversions between handle types; prefer Get().
