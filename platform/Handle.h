@@ -122,6 +122,12 @@ protected:
     void Kill() noexcept {
         if (_life.alive()) LifeTable::Release(_life);
     }
+    // Ends the life and starts a new one in the same memory (an object taken back into a pool): every
+    // handle to it reads as absent, as if it had been destroyed, and handles made from now on name it.
+    void Renew() noexcept {
+        Kill();
+        _life = LifeTable::Acquire();
+    }
 
 private:
     WeakLife _life;

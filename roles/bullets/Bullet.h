@@ -53,6 +53,9 @@ public:
     virtual void DealDamage();
     // Ends the projectile: releases the shooter's hold and destroys the object after t seconds.
     void DealDead(float t);
+    // A projectile used again from the battle's pool: no shooter, target or shot, the speed and size of
+    // its template, not dead.
+    void OnReuse() override;
 
     // What a landing shows on its target, for a shot that arrives without a projectile to carry it (its
     // kind has no template): the shot's actions, the damage on the bar and the knock-out along `dir`.

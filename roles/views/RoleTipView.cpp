@@ -74,6 +74,8 @@ void OnGetCoinMoveEvent::Start() {
     };
 }
 
+void OnGetCoinMoveEvent::OnReuse() { func = {}; }
+
 void OnGetCoinMoveEvent::OnEvent() {
     auto fn = std::move(func);
     func = {};
@@ -94,6 +96,40 @@ int RoleTipView::CoinIndex(int amount) {
 void RoleTipView::Awake() {
     TipView::Awake();
     if (!ui) ui = gameObject().GetComponentInChildren<OnGetCoinMoveEvent>(true);
+}
+
+void RoleTipView::OnReuse() {
+    TipView::OnReuse();
+    // The handles to the parts were ended with the tip's last life.
+    auto part = [this](const char* name) -> GameObject* {
+        platform::Transform* t = transform().Find(name);
+        return t ? &t->gameObject() : nullptr;
+    };
+    GameObject* label = part("Text");
+    GameObject* picture = part("Image");
+    GameObject* back = part("Icon");
+    GameObject* coinFrom = part("CoinFrom");
+    text = label ? label->GetComponent<platform::Text>() : nullptr;
+    image = picture ? picture->GetComponent<platform::Image>() : nullptr;
+    icon = back ? back->GetComponent<platform::Image>() : nullptr;
+    ui = coinFrom ? coinFrom->GetComponent<OnGetCoinMoveEvent>() : nullptr;
+    animator = GetComponent<platform::Animator>();
+    if (platform::Text* t = text.Get()) t->text.clear();
+    if (platform::Image* i = image.Get()) {
+        i->sprite = attackSprite;
+        i->gameObject().SetActive(true);
+    }
+    if (platform::Image* i = icon.Get()) i->gameObject().SetActive(false);
+    if (platform::Animator* a = animator.Get()) {
+        // Its coin listener is added again when the coin event's part starts.
+        a->onEvent = nullptr;
+        a->SetEnabled(true);
+        a->Restart();
+    }
+    transform().localScale = {1, 1, 1};
+    transform().localEulerAngles = {};
+    _index = 0;
+    _callback = {};
 }
 
 void RoleTipView::Init(const TipData& data, float start) {
