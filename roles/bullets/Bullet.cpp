@@ -67,10 +67,16 @@ void Bullet::OnReuse() {
 }
 
 std::string Bullet::SpritePath(const BulletData& shot) {
-    std::string folder = "Images/切图/货币/";
-    if (shot.bullet == "Stone") folder += "石头/";
-    if (shot.bullet == "Arrow") folder += "弓箭/";
-    return folder + shot.path_image;
+    std::string path;
+    WriteSpritePath(shot, path);
+    return path;
+}
+
+void Bullet::WriteSpritePath(const BulletData& shot, std::string& path) {
+    path.assign("Images/切图/货币/");
+    if (shot.bullet == "Stone") path += "石头/";
+    if (shot.bullet == "Arrow") path += "弓箭/";
+    path += shot.path_image;
 }
 
 void Bullet::Init(Hero* r, Hero* t, BulletRecord d) {
@@ -79,7 +85,7 @@ void Bullet::Init(Hero* r, Hero* t, BulletRecord d) {
     _data = std::move(d);
     if (!_data) _data = std::make_shared<BulletData>();
     if (auto* sprite = gameObject().GetComponentInChildren<platform::SpriteRenderer>(true))
-        sprite->sprite = SpritePath(*_data);
+        WriteSpritePath(*_data, sprite->sprite);  // in the room the picture's path already has
     _speed *= _data->float_speed;
     transform().localScale = transform().localScale * _data->float_size;
 

@@ -65,6 +65,8 @@ public:
     // The sprite of a shot's row: "Images/切图/货币/" + path_image, with "石头/" for "Stone" and "弓箭/" for
     // "Arrow".
     static std::string SpritePath(const BulletData& shot);
+    // The same, written over `path`.
+    static void WriteSpritePath(const BulletData& shot, std::string& path);
 
 protected:
     // Steps 5 and 6 of the arrival.

@@ -66,9 +66,17 @@ platform::Transform* CoinTarget() {
 void OnGetCoinMoveEvent::Start() {
     auto* animator = gameObject().GetComponentInParent<platform::Animator>();
     if (!animator) return;
-    animator->onEvent = [previous = animator->onEvent, self = platform::Ref<OnGetCoinMoveEvent>(this)](
-                            const std::string& name) {
-        if (previous) previous(name);
+    const platform::Ref<OnGetCoinMoveEvent> self(this);
+    if (!animator->onEvent) {
+        // The only listener: the handle alone fits in the function, with no heap block of its own.
+        animator->onEvent = [self](const std::string& name) {
+            if (name == EventName)
+                if (OnGetCoinMoveEvent* s = self.Get()) s->OnEvent();
+        };
+        return;
+    }
+    animator->onEvent = [previous = animator->onEvent, self](const std::string& name) {
+        previous(name);
         if (name == EventName)
             if (OnGetCoinMoveEvent* s = self.Get()) s->OnEvent();
     };
