@@ -15,6 +15,7 @@
 #include "data/DataMgr.h"
 #include "frame/GameStateMgr.h"
 #include "platform/Assets.h"
+#include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -263,6 +264,8 @@ void BuildFight(platform::Scene&) {
     camera->gameObject().AddComponent<BattleFrame>()->camera = platform::Ref<platform::Camera>(camera);
     BuildRoles();
     GameObject::Create("BulletMgr")->AddComponent<BulletMgr>();
+    // The tips, projectiles and sparks of the battle are used again from here; emptied with the scene.
+    GameObject::Create("Pool")->AddComponent<platform::ObjectPool>();
     GameObject::Create("CombatMarks")->AddComponent<CombatMarks>();
     BuildStateMachines();
     GameObject* barObject = BuildBottomBar(canvas);

@@ -311,6 +311,16 @@ void Animator::RestorePose() {
     ForgetPose();
 }
 
+void Animator::Restart() {
+    _parameters.clear();
+    ForgetPose();
+    _baseScale = {1, 1, 1};
+    _plays = 0;
+    _anyStateHeld.assign(_controller ? _controller->transitions.size() : 0, 0);
+    _state = -1;
+    if (_controller) EnterState(_controller->StateIndex(_controller->defaultState), 0);
+}
+
 void Animator::ForgetPose() {
     // The pose stays on the object; from now on it counts as the object's own.
     _appliedOffset = {};

@@ -89,6 +89,9 @@ public:
     // Takes what the clips added (offset, turn, scale) back off the object, so a panel hidden at the end of
     // a reversed opening is shown at its own size the next time it opens.
     void RestorePose();
+    // Starts over as when the controller was set: its default state from the start, no parameters, no pose
+    // of its own (an object used again from a pool).
+    void Restart();
 
 private:
     [[nodiscard]] const AnimatorState* State() const;

@@ -7,6 +7,7 @@
 #include "platform/Coroutine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ObjectPool.h"
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
@@ -206,8 +207,9 @@ void Engine::MarkDestroy(Component* component) {
 
 void Engine::ScheduleDestroy(const Ref<GameObject>& object, float delay) {
     // On the engine clock, counted from this frame; the call goes with the object if it dies first.
-    _scheduler->Once(object->Life(), "Engine.Destroy", delay, [this, object] {
-        if (object) MarkDestroy(object.Get());
+    // The call holds only the handle, so it fits in the function without a heap block of its own.
+    _scheduler->Once(object->Life(), "Engine.Destroy", delay, [object] {
+        if (GameObject* o = object.Get()) Engine::Get().MarkDestroy(o);
     });
 }
 
@@ -274,6 +276,8 @@ void Engine::Sweep() {
             GameObject* o = ref.Get();
             if (!o || !o->_parent) continue;
             std::unique_ptr<GameObject> owned = o->_parent->ReleaseChild(o);
+            // An object of a pool goes back to it, unless the pool goes too.
+            if (ObjectPool* pool = o->_pool.Get(); pool && !pool->IsDestroying()) pool->Retire(std::move(owned));
             owned.reset();
         }
     }

@@ -95,6 +95,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
+    friend class ObjectPool;
 
     void Register(Component* component);
     void MarkDestroy(GameObject* object);

@@ -122,6 +122,12 @@ protected:
     void Kill() noexcept {
         if (_life.alive()) LifeTable::Release(_life);
     }
+    // Ends the life and starts a new one in the same memory (an object taken back into a pool): every
+    // handle to it reads as absent, as if it had been destroyed, and handles made from now on name it.
+    void Renew() noexcept {
+        Kill();
+        _life = LifeTable::Acquire();
+    }
 
 private:
     WeakLife _life;
@@ -146,8 +152,9 @@ public:
     [[nodiscard]] bool Alive() const { return Get() != nullptr; }
     void Reset() { _ptr = nullptr; _life.reset(); }
 
-    // Identity comparison: two handles are equal when they name the same target.
-    friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr; }
+    // Identity comparison: two handles are equal when they name the same target, in the same life (a
+    // handle to a destroyed object is not equal to one to a later object at the same address).
+    friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr && a._life == b._life; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
     // For conversions between handle types; prefer Get().

@@ -10,6 +10,7 @@
 // deferred to the end of the frame; from then on every Ref<> to the destroyed
 // object or component reads as absent. Nothing is removed from a list while the
 // engine walks it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ namespace platform {
 class GameObject;
 class Component;
 class Engine;
+class ObjectPool;
 class Coroutine;
 struct CoroutineId;
 
@@ -160,6 +162,7 @@ private:
     friend class Engine;
     friend class SceneManager;
     friend class Scene;
+    friend class ObjectPool;
 
     // Which per-frame calls a component's class defines: the engine ticks only those.
     struct FrameWork {
@@ -201,6 +204,8 @@ private:
     bool _activeInHierarchy = true;  // _activeSelf of this object and of every parent
     bool _destroying = false;
     bool _sceneRoot = false;  // the hidden holder of a scene's top-level objects
+    Ref<ObjectPool> _pool;         // the pool this object goes back to when it is destroyed
+    std::size_t _poolShelf = 0;    // its template's place in that pool
     std::uint64_t _changeStamp = 0;
     static inline std::uint64_t _changeClock = 0;
     void Stamp() { _changeStamp = ++_changeClock; }
@@ -213,7 +218,9 @@ private:
 //   Update     - every frame while active and enabled, with the frame's seconds
 //   LateUpdate - every frame after every Update, timed sequences and tweens
 //   OnDisable  - when it stops being active and enabled
-//   OnDestroy  - once, at the end-of-frame sweep that frees it
+//   OnDestroy  - once, at the end-of-frame sweep that frees it (or hands it back to its ObjectPool)
+//   OnReuse    - when its object is taken again from an ObjectPool, before Awake: put back what the
+//                object's last use changed, so that it is as its template built it
 class Component : public Living {
 public:
     Component() = default;
@@ -252,6 +259,7 @@ public:
     virtual void LateUpdate(float /*dt*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnReuse() {}
 
     // The class name used in logs and by singleton objects ("GameMgr").
     [[nodiscard]] virtual std::string ClassName() const { return "Component"; }
@@ -259,6 +267,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ObjectPool;
 
     GameObject* _object = nullptr;
     bool _enabled = true;

@@ -63,18 +63,38 @@ void Scheduler::Schedule(WeakLife owner, std::string key, float delay, bool repe
     const double wait = delay > 0 ? delay : 0;  // NaN and negative delays count as none
     Entry* entry = FindLive(owner, key);
     if (!entry) {
-        auto created = std::make_unique<Entry>();
+        std::unique_ptr<Entry> created;
+        if (!_spareEntries.empty()) {
+            created = std::move(_spareEntries.back());
+            _spareEntries.pop_back();
+        } else {
+            created = std::make_unique<Entry>();
+        }
         created->owner = owner;
         created->key = key;
         created->sequence = ++_nextSequence;
+        created->removed = false;
         entry = created.get();
         _entries.push_back(std::move(created));
-        _index.emplace(Key{std::move(owner), std::move(key)}, entry);
+        if (!_spareNodes.empty()) {
+            Index::node_type node = std::move(_spareNodes.back());
+            _spareNodes.pop_back();
+            node.key().owner = owner;
+            node.key().key = std::move(key);
+            node.mapped() = entry;
+            _index.insert(std::move(node));
+        } else {
+            _index.emplace(Key{std::move(owner), std::move(key)}, entry);
+        }
     }
     entry->due = Now() + wait;
     entry->repeat = repeat;
     entry->interval = repeat && interval > 0 ? interval : 0;
-    entry->fn = std::make_shared<std::function<void()>>(std::move(fn));
+    // A function nobody else holds (no call of it is running) takes the new one in place.
+    if (entry->fn && entry->fn.use_count() == 1)
+        *entry->fn = std::move(fn);
+    else
+        entry->fn = std::make_shared<std::function<void()>>(std::move(fn));
     entry->since = CurrentFrame();
 }
 
@@ -165,14 +185,30 @@ void Scheduler::Remove(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
     auto it = _index.find(KeyLess::View{entry.owner, entry.key});
-    if (it != _index.end() && it->second == &entry) _index.erase(it);
+    if (it == _index.end() || it->second != &entry) return;
+    Index::node_type node = _index.extract(it);
+    if (_spareNodes.size() < MaxSpare) _spareNodes.push_back(std::move(node));
 }
 
 void Scheduler::Sweep() {
+    // A sweep that a function's destructor starts leaves its entries to the next one.
+    if (_sweeping) return;
+    _sweeping = true;
     // Move the removed entries out first: destroying their functions may call back in.
-    std::vector<std::unique_ptr<Entry>> removed;
+    std::vector<std::unique_ptr<Entry>>& removed = _removed;
+    removed.clear();
     const auto kept = SweepOut(_entries, removed, [](const auto& e) { return e->removed; });
     _entries.erase(kept, _entries.end());
+    for (std::unique_ptr<Entry>& e : removed) {
+        // The function goes now (what it holds is freed); the entry and its room stay for a later call.
+        if (e->fn && e->fn.use_count() == 1)
+            *e->fn = nullptr;
+        else
+            e->fn.reset();
+        if (_spareEntries.size() < MaxSpare) _spareEntries.push_back(std::move(e));
+    }
+    removed.clear();
+    _sweeping = false;
 }
 
 }  // namespace platform

@@ -90,9 +90,17 @@ private:
     void Sweep();
     [[nodiscard]] std::uint64_t CurrentFrame() const { return _clock ? _clock().frame : _ticks; }
 
+    using Index = std::map<Key, Entry*, KeyLess>;
+    // Removed entries and index nodes are kept for the next calls, so a steady game schedules without the heap.
+    static constexpr size_t MaxSpare = 1024;
+
     std::vector<std::unique_ptr<Entry>> _entries;  // in order of first scheduling
-    std::map<Key, Entry*, KeyLess> _index;         // the live entries by owner and key
+    Index _index;                                  // the live entries by owner and key
     std::vector<Entry*> _due;                      // the calls of one Tick, kept with its room
+    std::vector<std::unique_ptr<Entry>> _removed;  // one Sweep's removed entries, kept with its room
+    std::vector<std::unique_ptr<Entry>> _spareEntries;
+    std::vector<Index::node_type> _spareNodes;
+    bool _sweeping = false;
     double _now = 0;
     std::uint64_t _ticks = 0;
     std::uint64_t _nextSequence = 0;

@@ -45,6 +45,8 @@ void BaseUi::OnDisable() {
     if (IViews* owner = views()) std::erase(owner->Views(), Ref<BaseUi>(this));
 }
 
+void BaseUi::OnReuse() { isDead = false; }
+
 bool BaseUi::Loop(float) { return !isDead; }
 
 bool TickViews(std::vector<Ref<BaseUi>>& parts, const std::function<bool(BaseUi&)>& tick) {

@@ -49,6 +49,8 @@ public:
     void OnEnable() override;
     // Leaves its list.
     void OnDisable() override;
+    // Not finished (a part used again from a pool).
+    void OnReuse() override;
 
     virtual bool Loop(float t);
     virtual bool Loop_01() { return true; }

@@ -32,6 +32,13 @@ void TipView::Init(const TipData& data, float start) {
     if (image && data.type == TipType::None) image->gameObject().SetActive(false);
 }
 
+void TipView::OnReuse() {
+    BaseUi::OnReuse();
+    _timer = 0;
+    _startTime = 0;
+    _endTime = 0;
+}
+
 bool TipView::Loop(float t) {
     if (!BaseUi::Loop(t)) return true;
     _timer += t;

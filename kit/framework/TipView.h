@@ -47,6 +47,8 @@ public:
     // Timer 0, the message shown, the animation held back until `start` seconds have passed.
     void Init(const TipData& data, float start);
     bool Loop(float t) override;
+    // The timer and times back at 0.
+    void OnReuse() override;
 
     [[nodiscard]] float timer() const { return _timer; }
     [[nodiscard]] float endTime() const { return _endTime; }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "frame/ClassRegistry.h"
+#include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
 #include "platform/view/SpriteRenderer.h"
 #include "roles/Hero.h"
@@ -38,23 +39,44 @@ bool Exists(const Hero* hero) { return hero && !hero->IsDestroying(); }
 }  // namespace
 
 Bullet* Bullet::Create(const std::string& bulletName) {
-    const std::string path = TemplatePath(bulletName);
+    // Kept from shot to shot, so a shot spells its template's path without a new string.
+    static std::string path;
+    path.assign("Prefabs/Game/").append(bulletName);
     if (bulletName.empty() || !platform::Prefabs::Has(path)) return nullptr;
     BulletMgr* mgr = BulletMgr::GetMe();
-    GameObject* object = platform::Prefabs::Instantiate(path, mgr ? &mgr->transform() : nullptr);
+    GameObject* object = platform::ObjectPool::Take(path, mgr ? &mgr->transform() : nullptr);
     if (!object) return nullptr;
-    Bullet* bullet = nullptr;
+    // A projectile used again from the pool keeps the class it was given.
+    Bullet* bullet = object->GetComponent<Bullet>();
+    if (bullet) return bullet;
     if (const ClassInfo* info = ClassRegistry::Find("Game.Bullet." + bulletName))
         bullet = dynamic_cast<Bullet*>(info->addTo(*object));
     if (!bullet) bullet = object->AddComponent<Bullet>();
     return bullet;
 }
 
+void Bullet::OnReuse() {
+    role.Reset();
+    target.Reset();
+    _data.reset();
+    _speed = 10;
+    _dir = {};
+    _isDead = false;
+    transform().localScale = {1, 1, 1};
+    transform().localEulerAngles = {};
+}
+
 std::string Bullet::SpritePath(const BulletData& shot) {
-    std::string folder = "Images/切图/货币/";
-    if (shot.bullet == "Stone") folder += "石头/";
-    if (shot.bullet == "Arrow") folder += "弓箭/";
-    return folder + shot.path_image;
+    std::string path;
+    WriteSpritePath(shot, path);
+    return path;
+}
+
+void Bullet::WriteSpritePath(const BulletData& shot, std::string& path) {
+    path.assign("Images/切图/货币/");
+    if (shot.bullet == "Stone") path += "石头/";
+    if (shot.bullet == "Arrow") path += "弓箭/";
+    path += shot.path_image;
 }
 
 void Bullet::Init(Hero* r, Hero* t, BulletRecord d) {
@@ -63,14 +85,14 @@ void Bullet::Init(Hero* r, Hero* t, BulletRecord d) {
     _data = std::move(d);
     if (!_data) _data = std::make_shared<BulletData>();
     if (auto* sprite = gameObject().GetComponentInChildren<platform::SpriteRenderer>(true))
-        sprite->sprite = SpritePath(*_data);
+        WriteSpritePath(*_data, sprite->sprite);  // in the room the picture's path already has
     _speed *= _data->float_speed;
     transform().localScale = transform().localScale * _data->float_size;
 
     BulletTrail* trail = gameObject().GetComponentInChildren<BulletTrail>(true);
     if (!trail) return;
     if (auto color = BulletTrail::ParseHtmlColor("#" + _data->string_color)) trail->startColor = *color;
-    trail->time *= _data->float_trail;
+    trail->timeScale = _data->float_trail;
     if (Death* death = DeathOf(r)) death->bullets.emplace_back(this);
 }
 
@@ -132,7 +154,7 @@ void Bullet::Spark(Hero& hit) {
     if (!platform::Prefabs::Has(HitEffect)) return;
     RoleViewController* views = RoleViews::Attach(hit);
     platform::Transform* parent = views ? &views->transform() : &hit.transform();
-    if (GameObject* spark = platform::Prefabs::Instantiate(HitEffect, hit.transform().position(), parent))
+    if (GameObject* spark = platform::ObjectPool::Take(HitEffect, hit.transform().position(), parent))
         GameObject::Destroy(spark, 1.0f);
 }
 

@@ -53,6 +53,9 @@ public:
     virtual void DealDamage();
     // Ends the projectile: releases the shooter's hold and destroys the object after t seconds.
     void DealDead(float t);
+    // A projectile used again from the battle's pool: no shooter, target or shot, the speed and size of
+    // its template, not dead.
+    void OnReuse() override;
 
     // What a landing shows on its target, for a shot that arrives without a projectile to carry it (its
     // kind has no template): the shot's actions, the damage on the bar and the knock-out along `dir`.
@@ -62,6 +65,8 @@ public:
     // The sprite of a shot's row: "Images/切图/货币/" + path_image, with "石头/" for "Stone" and "弓箭/" for
     // "Arrow".
     static std::string SpritePath(const BulletData& shot);
+    // The same, written over `path`.
+    static void WriteSpritePath(const BulletData& shot, std::string& path);
 
 protected:
     // Steps 5 and 6 of the arrival.

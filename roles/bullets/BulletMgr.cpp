@@ -9,6 +9,7 @@
 #include "platform/TransformTweens.h"
 #include "platform/view/SpriteRenderer.h"
 #include "roles/bullets/BulletTrail.h"
+#include "roles/bullets/HitSpark.h"
 
 namespace game {
 
@@ -49,8 +50,7 @@ GameObject* BuildSpark(platform::Transform* parent) {
     sprite->sprite = SparkPicture;
     sprite->size = {0.6f, 0.6f};
     sprite->sortingOrder = 310;
-    object->transform().localScale = {0.3f, 0.3f, 1};
-    if (platform::Engine::Instance()) platform::DoScale(object->transform(), {1.2f, 1.2f, 1}, 0.25f);
+    object->AddComponent<HitSpark>()->Swell();
     return object;
 }
 

@@ -1,22 +1,35 @@
 #include "roles/bullets/BulletTrail.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace game {
 
 void BulletTrail::LateUpdate(float dt) {
+    const float length = time * timeScale;
     for (Point& p : _points) p.age += dt;
-    while (!_points.empty() && _points.front().age > time) _points.pop_front();
+    // The points that outlived the trail leave from the front (the list keeps its room).
+    size_t expired = 0;
+    while (expired < _points.size() && _points[expired].age > length) ++expired;
+    _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(expired));
     _points.push_back({transform().position(), 0});
     // A long stay in one place adds nothing new to draw.
     constexpr size_t MaxPoints = 256;
-    while (_points.size() > MaxPoints) _points.pop_front();
+    if (_points.size() > MaxPoints)
+        _points.erase(_points.begin(), _points.end() - static_cast<std::ptrdiff_t>(MaxPoints));
+}
+
+void BulletTrail::OnReuse() {
+    _points.clear();
+    startColor = platform::Color::White();
+    timeScale = 1;
 }
 
 void BulletTrail::Emit(platform::WorldDrawContext& context) {
-    if (time <= 0 || startColor.a == 0) return;
+    const float length = time * timeScale;
+    if (length <= 0 || startColor.a == 0) return;
     for (const Point& p : _points) {
-        const float life = std::clamp(1.0f - p.age / time, 0.0f, 1.0f);
+        const float life = std::clamp(1.0f - p.age / length, 0.0f, 1.0f);
         if (life <= 0) continue;
         const float size = std::max(1.0f, width * life * context.pixelsPerUnit);
         const platform::Vec2 px = context.ToPixel(p.at);

@@ -66,13 +66,23 @@ platform::Transform* CoinTarget() {
 void OnGetCoinMoveEvent::Start() {
     auto* animator = gameObject().GetComponentInParent<platform::Animator>();
     if (!animator) return;
-    animator->onEvent = [previous = animator->onEvent, self = platform::Ref<OnGetCoinMoveEvent>(this)](
-                            const std::string& name) {
-        if (previous) previous(name);
+    const platform::Ref<OnGetCoinMoveEvent> self(this);
+    if (!animator->onEvent) {
+        // The only listener: the handle alone fits in the function, with no heap block of its own.
+        animator->onEvent = [self](const std::string& name) {
+            if (name == EventName)
+                if (OnGetCoinMoveEvent* s = self.Get()) s->OnEvent();
+        };
+        return;
+    }
+    animator->onEvent = [previous = animator->onEvent, self](const std::string& name) {
+        previous(name);
         if (name == EventName)
             if (OnGetCoinMoveEvent* s = self.Get()) s->OnEvent();
     };
 }
+
+void OnGetCoinMoveEvent::OnReuse() { func = {}; }
 
 void OnGetCoinMoveEvent::OnEvent() {
     auto fn = std::move(func);
@@ -94,6 +104,40 @@ int RoleTipView::CoinIndex(int amount) {
 void RoleTipView::Awake() {
     TipView::Awake();
     if (!ui) ui = gameObject().GetComponentInChildren<OnGetCoinMoveEvent>(true);
+}
+
+void RoleTipView::OnReuse() {
+    TipView::OnReuse();
+    // The handles to the parts were ended with the tip's last life.
+    auto part = [this](const char* name) -> GameObject* {
+        platform::Transform* t = transform().Find(name);
+        return t ? &t->gameObject() : nullptr;
+    };
+    GameObject* label = part("Text");
+    GameObject* picture = part("Image");
+    GameObject* back = part("Icon");
+    GameObject* coinFrom = part("CoinFrom");
+    text = label ? label->GetComponent<platform::Text>() : nullptr;
+    image = picture ? picture->GetComponent<platform::Image>() : nullptr;
+    icon = back ? back->GetComponent<platform::Image>() : nullptr;
+    ui = coinFrom ? coinFrom->GetComponent<OnGetCoinMoveEvent>() : nullptr;
+    animator = GetComponent<platform::Animator>();
+    if (platform::Text* t = text.Get()) t->text.clear();
+    if (platform::Image* i = image.Get()) {
+        i->sprite = attackSprite;
+        i->gameObject().SetActive(true);
+    }
+    if (platform::Image* i = icon.Get()) i->gameObject().SetActive(false);
+    if (platform::Animator* a = animator.Get()) {
+        // Its coin listener is added again when the coin event's part starts.
+        a->onEvent = nullptr;
+        a->SetEnabled(true);
+        a->Restart();
+    }
+    transform().localScale = {1, 1, 1};
+    transform().localEulerAngles = {};
+    _index = 0;
+    _callback = {};
 }
 
 void RoleTipView::Init(const TipData& data, float start) {

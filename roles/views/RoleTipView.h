@@ -23,6 +23,8 @@ public:
     void Start() override;
     // The event: runs func once.
     void OnEvent();
+    // No flight waiting.
+    void OnReuse() override;
 };
 
 class RoleTipView : public TipView {
@@ -43,6 +45,9 @@ public:
     std::string bloodSprite;
 
     void Awake() override;
+    // A tip used again from the battle's pool: its parts found again, and what Init and the animation
+    // changed put back as BuildTemplate made it.
+    void OnReuse() override;
     // The base set-up, then the icon of the tip's kind and, for CoinPop, the coin flight on the event.
     void Init(const TipData& data, float start);
     // Sends a coin of the tip's size from the tip to the gold counter; _callback runs when it lands.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/SceneManager.h"
+#include "platform/ObjectPool.h"
 #include "platform/view/Camera.h"
 #include "roles/Hero.h"
 #include "roles/RoleTemplate.h"
@@ -74,7 +74,7 @@ RoleTipView* RoleViewController::ShowTip(const TipData& tip) {
     if (popUp)
         if (Hero* hero = role.Get())
             if (GameObject* anchor = hero->add1Pos.Get()) world = anchor->transform().position();
-    GameObject* object = platform::Prefabs::Instantiate(popUp ? PopTipPath : TipPath, UiMgr::Root());
+    GameObject* object = platform::ObjectPool::Take(popUp ? PopTipPath : TipPath, UiMgr::Root());
     if (!object) return nullptr;
     object->transform().SetPosition(AboveName(ScreenPoint(world), *object));
     object->transform().SetAsLastSibling();

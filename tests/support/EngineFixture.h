@@ -35,6 +35,7 @@ public:
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnReuse() override { Note("OnReuse"); }
     std::function<void()> onUpdate;
 
 private:

@@ -217,5 +217,29 @@ TEST(Scheduler, ACallThatThrowsIsLoggedAndTheClockGoesOn) {
     EXPECT_TRUE(scheduler.IsScheduled(owner.Life(), "bad"));
 }
 
+// Ended calls leave their room to later ones: what an ended call's function held is freed at once, and a call
+// made in that room runs its own function with its own key.
+TEST(Scheduler, AnEndedCallFreesWhatItHeldAndItsRoomServesTheNextCall) {
+    SchedulerOwner owner;
+    Scheduler scheduler;
+    auto held = std::make_shared<int>(0);
+    std::vector<std::string> calls;
+    scheduler.Once(owner.Life(), "Cancelled", 1.0f, [held] { ++*held; });
+    scheduler.Once(owner.Life(), "Fired", 0.1f, [held, &calls] { calls.push_back("fired"); });
+    EXPECT_EQ(held.use_count(), 3);
+    EXPECT_TRUE(scheduler.Cancel(owner.Life(), "Cancelled"));
+    EXPECT_EQ(held.use_count(), 2);
+    scheduler.Tick(0.2f);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(scheduler.Count(), 0u);
+    for (const char* key : {"Again", "Cancelled"})
+        scheduler.Once(owner.Life(), key, 0.1f, [&calls, key] { calls.push_back(key); });
+    EXPECT_TRUE(scheduler.IsScheduled(owner.Life(), "Cancelled"));
+    EXPECT_FALSE(scheduler.IsScheduled(owner.Life(), "Fired"));
+    scheduler.Tick(0.2f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fired", "Again", "Cancelled"}));
+    EXPECT_EQ(*held, 0);
+}
+
 }  // namespace
 }  // namespace platform

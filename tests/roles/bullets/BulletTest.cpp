@@ -1,7 +1,9 @@
 // Projectiles: flight, arrival, lost targets, and the hold on a dead shooter.
 #include <gmock/gmock.h>
 
+#include "platform/ObjectPool.h"
 #include "roles/bullets/Bullet.h"
+#include "roles/bullets/BulletTrail.h"
 #include "roles/bullets/BulletMgr.h"
 #include "roles/states/Death.h"
 #include "roles/states/GetIn.h"
@@ -201,6 +203,39 @@ TEST_F(BulletTest, AProjectileWithoutATrailDoesNotHoldItsShooter) {
     Frames(60);
     EXPECT_FALSE(shooter);
     EXPECT_FALSE(bullets->IsAllDead());
+}
+
+TEST_F(BulletTest, AProjectileUsedAgainFromTheBattlesPoolFliesAsANewOne) {
+    auto* pool = platform::GameObject::Create("Pool", &root->transform())->AddComponent<platform::ObjectPool>();
+    Hero* a = Stand("archer", Camp::Blue, {7, 5});
+    Hero* e = Stand("orc", Camp::Red, {7, 8});
+    auto big = Shot("Bullet", 1, 2);
+    big->float_size = 3;
+    big->float_trail = 4;
+    Bullet* first = Fire(a, e, big);
+    ASSERT_GE(RunUntil([&] { return bullets->IsAllDead(); }), 0);
+    EXPECT_EQ(pool->RetiredCount(Bullet::TemplatePath("Bullet")), 1u);
+
+    // One from the pool and one built anew, for the same shot: the same projectile.
+    auto plain = Shot("Bullet", 1);
+    plain->string_color = "00FF00";
+    Bullet* again = Fire(a, e, plain);
+    EXPECT_EQ(again, first);
+    Bullet* fresh = Fire(a, e, plain);
+    ASSERT_NE(fresh, again);
+    for (Bullet* b : {again, fresh}) {
+        SCOPED_TRACE(b == again ? "used again" : "new");
+        EXPECT_FLOAT_EQ(b->_speed, 10.0f);
+        EXPECT_FLOAT_EQ(b->transform().localScale.x, 1.0f);
+        EXPECT_FALSE(b->_isDead);
+        auto* trail = b->gameObject().GetComponentInChildren<game::BulletTrail>(true);
+        ASSERT_NE(trail, nullptr);
+        EXPECT_FLOAT_EQ(trail->time * trail->timeScale, 0.25f);
+        EXPECT_EQ(trail->startColor, platform::Color::Rgb(0x00FF00));
+    }
+    EXPECT_EQ(DeathOf(a)->bullets.size(), 2u);
+    EXPECT_GE(RunUntil([&] { return bullets->IsAllDead(); }), 0);
+    EXPECT_EQ(DeathOf(a)->bullets.size(), 0u);
 }
 
 }  // namespace

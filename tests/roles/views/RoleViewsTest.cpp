@@ -1,7 +1,14 @@
 // Role views: the tip queue and its pace, the HP and durability bars, coin tips.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "platform/Animator.h"
+#include "platform/ObjectPool.h"
+#include "platform/SceneManager.h"
+
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
 #include "roles/RoleTemplate.h"
 #include "roles/Wall.h"
@@ -220,6 +227,54 @@ TEST_F(RoleViewsTest, TheOutTipIsShownAtOnce) {
     ASSERT_NE(h->views->curTip(), nullptr);
     EXPECT_TRUE(h->views->tips.empty());
     EXPECT_TRUE(h->views->curTip()->icon->gameObject().activeSelf());
+}
+
+// What a tip shows and where its animation stands.
+std::string Look(game::RoleTipView& tip) {
+    std::ostringstream s;
+    const platform::Animator* a = tip.animator.Get();
+    s << tip.text->text << " | image " << tip.image->gameObject().activeSelf() << ' ' << tip.image->sprite << " | icon "
+      << tip.icon->gameObject().activeSelf() << " | scale " << tip.transform().localScale.x << ',' << tip.transform().localScale.y
+      << " turn " << tip.transform().localEulerAngles.z << " | animator " << (a ? a->enabled() : false) << ' '
+      << (a ? a->CurrentState() : "") << ' ' << (a ? a->NormalizedTime() : -1) << " | timer " << tip.timer() << ' '
+      << tip.endTime() << " | coin size " << tip.index() << " dead " << tip.isDead;
+    return s.str();
+}
+
+TEST_F(RoleViewsTest, ATipUsedAgainFromTheBattlesPoolLooksAndActsAsANewOne) {
+    auto* pool = platform::GameObject::Create("Pool", &root->transform())->AddComponent<platform::ObjectPool>();
+    platform::GameObject::Create("Main Camera", &root->transform())->AddComponent<platform::Camera>();
+    platform::GameObject::Create("goldText", game::UiMgr::Root())->transform().SetPosition({600, 1200, 0});
+    Hero* h = Knight();
+    int paid = 0;
+    const char* path = game::RoleViewController::PopTipPath;
+    auto retiredOnce = [&] { return pool->RetiredCount(path) == 1 && !h->views->curTip(); };
+
+    // A coin tip: its own picture, a coin flight, the animation played to its end.
+    h->views->AddTip("300", TipType::CoinPop, 1, [&] { ++paid; });
+    ASSERT_GE(RunUntil([&] { return h->views->curTip() != nullptr; }), 0);
+    game::RoleTipView* first = h->views->curTip();
+    ASSERT_GE(RunUntil([&] { return paid == 1 && retiredOnce(); }), 0);
+
+    // Used again as the "out" tip, it is what a tip built from the template shows after the same Init.
+    h->views->AddTipOut();
+    game::RoleTipView* again = h->views->curTip();
+    ASSERT_EQ(again, first);
+    auto* fresh = platform::Prefabs::Instantiate(path, game::UiMgr::Root())->GetComponent<game::RoleTipView>();
+    fresh->Init(game::TipData{"", TipType::Back, 1, {}}, 0);
+    EXPECT_EQ(Look(*again), Look(*fresh));
+    platform::GameObject::Destroy(&fresh->gameObject());
+
+    // And once more as a coin tip: its picture back, and its coin flies and pays.
+    ASSERT_GE(RunUntil(retiredOnce), 0);
+    h->views->AddTip("300", TipType::CoinPop, 1, [&] { ++paid; });
+    ASSERT_GE(RunUntil([&] { return h->views->curTip() != nullptr; }), 0);
+    game::RoleTipView* third = h->views->curTip();
+    EXPECT_EQ(third, first);
+    EXPECT_TRUE(third->image->gameObject().activeSelf());
+    EXPECT_FALSE(third->icon->gameObject().activeSelf());
+    EXPECT_EQ(third->image->sprite, third->coinSprite);
+    EXPECT_GE(RunUntil([&] { return paid == 2; }), 0);
 }
 
 }  // namespace
