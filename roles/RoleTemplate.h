@@ -7,6 +7,7 @@
 //       Tag         tag icons: "environment", "neutral", "vampire", "blood slave" (hidden until the tag is there)
 //     shadow
 //     add1Pos       anchor of pop-up effects
+//     name          the role's name on the card's foot (a text, shortened with an ellipsis when too long)
 //     badge         the value badge's icon, with its text on the child "text" (hidden)
 //     coin, time    holders of the two small texts (hidden), each text on a child "text"
 //     States        one object per role state, in machine order, named after the state
@@ -30,10 +31,16 @@ namespace game {
 
 class Hero;
 
-// The role's card on the board: a square of CardSide world units on "picture", its name baked on a band along
-// the card's foot whose top edge lies NameBandTop below the card's centre (the picture's lower third).
+// The role's card on the board: a square of CardSide world units on "picture" with a dark band along its foot
+// whose top edge lies NameBandTop below the card's centre (the picture's lower third). The picture carries no
+// words: the role's name is the text "name" centred on the band, NameSize high (as large as the board's other
+// texts, 12 pixels or more on the smallest phone) and at most NameWidth wide: a little wider than the card,
+// within its cell, so the names of two cards side by side never meet.
 inline constexpr float CardSide = 0.9f;
 inline constexpr float NameBandTop = -0.15f;
+inline constexpr float NameBandCentre = (NameBandTop - CardSide / 2) / 2;
+inline constexpr float NameSize = 0.34f;
+inline constexpr float NameWidth = 1.1f;
 
 // Registers the template and the generated pictures of its parts (idempotent).
 void RegisterRoleTemplate();
