@@ -46,9 +46,10 @@ int RarityOfBack(const std::string& path) {
 }  // namespace
 
 void RegisterPictureMakers() {
-    // A role's card: the rarity's colour with as many stars, the faction's frame, the icon, and below it a dark
-    // band for the name. The picture carries no words: each place that shows a card writes the name as a text
-    // of a size a phone reads (the board on the band, the shop and the lists beside the picture).
+    // A role's card: the rarity's colour with as many stars, the faction's frame, the icon, and below it a band
+    // in the card's own colour kept free for the name. The picture carries no words: each place that shows a card
+    // writes the name as a text of a size a phone reads (the board on that band, the shop and the lists beside
+    // the picture).
     platform::Assets::RegisterPictureMaker("Images/Role/", [](const std::string& path) {
         PictureRecipe card;
         card.shape = PictureRecipe::Shape::RoundRect;
@@ -59,7 +60,7 @@ void RegisterPictureMakers() {
         card.borderWidth = 7;
         card.icon = art.icon;
         card.stars = art.rarity;
-        card.band = Color{0, 0, 0, 110};
+        card.band = card.fill;
         return std::optional<PictureRecipe>(card);
     });
     // The rarity backs behind the cards of the card list and the artifacts: colour and stars, no name.

@@ -144,6 +144,8 @@ GameObject* BuildRole(platform::Transform* parent) {
     label->size = NameSize;
     label->boxSize = {NameWidth, CardSide / 2 + NameBandTop};
     label->ellipsis = true;
+    label->minSize = NameSize * 0.75f;
+    label->minPixels = NameMinPixels;
     label->richText = false;
     label->outline = platform::Color::Black();
     hero->nameText = label;

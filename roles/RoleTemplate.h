@@ -31,16 +31,18 @@ namespace game {
 
 class Hero;
 
-// The role's card on the board: a square of CardSide world units on "picture" with a dark band along its foot
-// whose top edge lies NameBandTop below the card's centre (the picture's lower third). The picture carries no
+// The role's card on the board: a square of CardSide world units on "picture" with a band free of the icon along
+// its foot whose top edge lies NameBandTop below the card's centre (the picture's lower third). The picture carries no
 // words: the role's name is the text "name" centred on the band, NameSize high (as large as the board's other
-// texts, 12 pixels or more on the smallest phone) and at most NameWidth wide: a little wider than the card,
-// within its cell, so the names of two cards side by side never meet.
+// texts) and at most NameWidth wide: a little wider than the card, within its cell, so the names of two cards
+// side by side never meet. A longer name shrinks to three quarters of that, never below NameMinPixels (what a
+// phone reads), and what still does not fit ends in an ellipsis; the detail panel shows the whole name.
 inline constexpr float CardSide = 0.9f;
 inline constexpr float NameBandTop = -0.15f;
 inline constexpr float NameBandCentre = (NameBandTop - CardSide / 2) / 2;
 inline constexpr float NameSize = 0.34f;
 inline constexpr float NameWidth = 1.1f;
+inline constexpr int NameMinPixels = 12;
 
 // Registers the template and the generated pictures of its parts (idempotent).
 void RegisterRoleTemplate();

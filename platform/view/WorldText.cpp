@@ -7,10 +7,14 @@
 
 namespace platform {
 
-const std::string& WorldText::Fitted(Backend& backend, const std::string& shown, int fontSize, float width) {
-    if (_fit.source == shown && _fit.fontSize == fontSize && _fit.width == width) return _fit.cut;
-    _fit = {shown, shown, fontSize, width};
-    if (backend.MeasureText(shown, fontSize).x <= width) return _fit.cut;
+const WorldText::Fit& WorldText::Fitted(Backend& backend, const std::string& shown, int fontSize, int least,
+                                        float width) {
+    if (_fit.source == shown && _fit.fontSize == fontSize && _fit.least == least && _fit.width == width) return _fit;
+    _fit = {shown, shown, fontSize, least, fontSize, width};
+    least = std::clamp(least, 1, fontSize);
+    for (; _fit.size > least; --_fit.size)
+        if (backend.MeasureText(shown, _fit.size).x <= width) return _fit;
+    if (backend.MeasureText(shown, _fit.size).x <= width) return _fit;
     // Drop whole characters from the end (a UTF-8 lead byte starts each) until the rest and the ellipsis fit.
     size_t end = shown.size();
     while (end > 0) {
@@ -19,12 +23,12 @@ const std::string& WorldText::Fitted(Backend& backend, const std::string& shown,
         size_t keep = end;
         while (keep > 0 && shown[keep - 1] == ' ') --keep;
         std::string cut = shown.substr(0, keep) + Ellipsis;
-        if (keep == 0 || backend.MeasureText(cut, fontSize).x <= width) {
+        if (keep == 0 || backend.MeasureText(cut, _fit.size).x <= width) {
             _fit.cut = std::move(cut);
             break;
         }
     }
-    return _fit.cut;
+    return _fit;
 }
 
 void WorldText::Emit(WorldDrawContext& context) {
@@ -51,7 +55,13 @@ void WorldText::Emit(WorldDrawContext& context) {
         const float w = boxSize.x * std::fabs(scale.x) * context.pixelsPerUnit;
         const float h = boxSize.y * std::fabs(scale.y) * context.pixelsPerUnit;
         box = {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
-        if (ellipsis && !style.wrap) shown = &Fitted(context.backend, *shown, style.fontSize, w);
+        if (ellipsis && !style.wrap) {
+            const float shrunk = minSize * std::fabs(scale.y) * context.pixelsPerUnit;
+            const int least = std::max(minPixels, minSize > 0 ? int(std::ceil(shrunk - 0.01f)) : style.fontSize);
+            const Fit& fit = Fitted(context.backend, *shown, style.fontSize, least, w);
+            shown = &fit.cut;
+            style.fontSize = fit.size;
+        }
     } else {
         const Vec2 need = _layout.Measure(context.backend, *shown, style, 0);
         box = {at.x - need.x * fx, at.y - need.y * fy, need.x, need.y};

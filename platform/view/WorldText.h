@@ -25,9 +25,12 @@ public:
     bool wrap = false;
     Color outline = Color::Clear();
     bool richText = true;
-    // With a box and no wrapping: a text wider than the box is cut to fit on its line, ending in an ellipsis
-    // ("Spearm…"; a name on a small card). For texts without mark-up.
+    // With a box and no wrapping: a text wider than the box first shrinks, down to `minSize` (world units) but
+    // never below `minPixels` on screen, and what still does not fit is cut, ending in an ellipsis ("Spear…"; a
+    // name on a small card). For texts without mark-up.
     bool ellipsis = false;
+    float minSize = 0;
+    int minPixels = 0;
 
     void Emit(WorldDrawContext& context) override;
     void AnimateSprite(const std::string&) override {}
@@ -48,16 +51,18 @@ public:
     static constexpr const char* Ellipsis = "…";
 
 private:
-    // The shown text cut to `width` pixels with an ellipsis (or whole when it fits), remembered for the next frame.
-    const std::string& Fitted(Backend& backend, const std::string& shown, int fontSize, float width);
+    // The shown text fitted to `width` pixels: the font size it shrinks to (from `fontSize`, not below `least`)
+    // and the text, cut with an ellipsis when even that size is too wide. Remembered for the next frame.
+    struct Fit {
+        std::string source, cut;
+        int fontSize = 0, least = 0, size = 0;
+        float width = -1;
+    };
+    const Fit& Fitted(Backend& backend, const std::string& shown, int fontSize, int least, float width);
 
     TextLayout _layout;
     Drawn _drawn;
-    struct Fit {
-        std::string source, cut;
-        int fontSize = 0;
-        float width = -1;
-    } _fit;
+    Fit _fit;
 };
 
 }  // namespace platform
