@@ -43,6 +43,8 @@ inline constexpr float NameBandCentre = (NameBandTop - CardSide / 2) / 2;
 inline constexpr float NameSize = 0.34f;
 inline constexpr float NameWidth = 1.1f;
 inline constexpr int NameMinPixels = 12;
+// Half the height of the name's line (a line is 1.2 font sizes high): its top edge stands this far above "name".
+inline constexpr float NameLineHalf = NameSize * 0.6f;
 
 // Registers the template and the generated pictures of its parts (idempotent).
 void RegisterRoleTemplate();

@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/view/SpriteRenderer.h"
+#include "platform/view/Translation.h"
 #include "platform/view/ViewFixture.h"
 #include "platform/view/WorldText.h"
 
@@ -238,6 +239,21 @@ TEST_F(DrawOrderTest, AWorldTextTooWideForItsBoxShrinksThenEndsInAnEllipsisNever
         EXPECT_EQ(t.fontSize, c.px) << c.text;
         EXPECT_EQ(t.text, c.shown) << c.text;
     }
+}
+
+TEST_F(DrawOrderTest, AWorldTextIsShownInThePlayersLanguageAsItIsWritten) {
+    MakeCamera(4.8f);
+    auto* label = GameObject::Create("Name")->AddComponent<platform::WorldText>();
+    label->text = "弓手";
+    label->boxSize = {2, 0.4f};
+    label->ellipsis = true;
+    platform::Translation::SetPhrases({{"弓手", "Archer"}});
+    Frames();
+    EXPECT_EQ(label->drawn().text, "Archer");
+    EXPECT_EQ(label->text, "弓手");  // the text the rules read stays as written
+    platform::Translation::SetPhrases({});
+    Frames();
+    EXPECT_EQ(label->drawn().text, "弓手");
 }
 
 }  // namespace
