@@ -211,9 +211,12 @@ Scene* BuildBattleDisplay(platform::Transform* canvas, GameObject& barObject) {
     platform::Text* waves = MakeText(&top->transform(), "SceneCount", "", {96, 44}, {-306, 10}, 30,
                                      UiPalette::Title());
     MakeText(&top->transform(), "SceneLabel", "波次", {96, 26}, {-306, -24}, 20, UiPalette::PanelEdge());
-    GameObject* strip = MakeRect(&top->transform(), "EnemyLine", {312, 60}, {-99, 10});
+    // Five icons with their gaps, from the wave counter to just short of the enemies' life bar.
+    constexpr float gap = 8, stripWidth = 5 * EnemyIcon::IconSide + 4 * gap;
+    GameObject* strip = MakeRect(&top->transform(), "EnemyLine", {stripWidth, EnemyIcon::IconSide + 4},
+                                 {-255 + stripWidth / 2, 10});
     auto* stripRow = strip->AddComponent<platform::HorizontalLayoutGroup>();
-    stripRow->spacing = 8;
+    stripRow->spacing = gap;
     stripRow->childAlignment = platform::TextAnchor::MiddleRight;
     // Below the boards' band, the interface's ground in the camera's colour: knocked-out enemies flying off
     // the bottom pass beneath it (and beneath the wall's bar and the bottom bar), not over them.

@@ -143,16 +143,22 @@ void World(Json& out, platform::GameObject& sceneRoot, platform::SizeI screen) {
     sceneRoot.GetComponentsInChildren<platform::WorldText>(texts);
     for (platform::WorldText* text : texts) {
         if (!text->isActiveAndEnabled() || text->text.empty() || float(text->color.a) / 255.0f <= Faint) continue;
-        out["worldTexts"].push_back(
-            {{"name", text->gameObject().name},
-             {"text", platform::RichText::Strip(platform::Translation::Shown(text->text))},
-             {"px", std::lround(text->size * std::fabs(text->transform().lossyScale().y) * ppu)},
-             {"at", pixel(text->transform().position())}});
+        Json entry{{"name", text->gameObject().name},
+                   {"text", platform::RichText::Strip(platform::Translation::Shown(text->text))},
+                   {"px", std::lround(text->size * std::fabs(text->transform().lossyScale().y) * ppu)},
+                   {"at", pixel(text->transform().position())}};
+        // As the last frame drew it (shortened to its box, at the size it was drawn).
+        if (const platform::WorldText::Drawn& drawn = text->drawn(); drawn.px > 0) {
+            entry["text"] = platform::RichText::Strip(drawn.text);
+            entry["px"] = drawn.px;
+            entry["ink"] = Rect(drawn.ink);
+        }
+        out["worldTexts"].push_back(std::move(entry));
     }
 }
 
-// The board's role cards: each card's box, the box of the name baked on its foot, and the box of its newest
-// number tip while one shows.
+// The board's role cards: each card's box, its name as drawn on its foot (the letters' box, the text, its size;
+// "nameless" for a role without a name), and the box of its newest number tip while one shows.
 Json RoleCards(platform::GameObject& sceneRoot, platform::SizeI screen) {
     Json cards = Json::array();
     const platform::Camera* camera = platform::Camera::main();
@@ -173,6 +179,13 @@ Json RoleCards(platform::GameObject& sceneRoot, platform::SizeI screen) {
         const platform::Vec3 at = picture->transform().position();
         Json card{{"card", box(at, half, high, -high)},
                   {"name", box(at, half, NameBandTop * std::fabs(scale.y), -high)}};
+        if (!hero->data || hero->data->string_name.empty()) card["nameless"] = true;
+        if (platform::WorldText* name = hero->nameText.Get(); name && name->isActiveAndEnabled())
+            if (const platform::WorldText::Drawn& drawn = name->drawn(); drawn.px > 0 && !drawn.text.empty()) {
+                card["name"] = Rect(drawn.ink);
+                card["nameText"] = drawn.text;
+                card["namePx"] = drawn.px;
+            }
         if (RoleViewController* views = hero->views.Get())
             if (RoleTipView* tip = views->curTip(); tip && !tip->IsDestroying())
                 if (auto* rect = tip->gameObject().GetComponent<platform::UiRect>())

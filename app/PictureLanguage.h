@@ -1,6 +1,6 @@
 #pragma once
-// The game's drawn pictures follow the language: a role's card carries its name, drawn into the picture once
-// and kept. When the language changes, the window is told to draw its pictures again (the names come out in
+// The game's drawn pictures follow the language: a wall's banner and the phase banners carry words, drawn into
+// the picture once and kept (a role's card carries none: its name is a text). When the language changes, the window is told to draw its pictures again (the names come out in
 // the new language); the headless game draws none.
 #include "frame/ClassName.h"
 #include "platform/Object.h"

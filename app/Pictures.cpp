@@ -5,7 +5,6 @@
 
 #include "app/RoleArt.h"
 #include "platform/Assets.h"
-#include "platform/view/Translation.h"
 
 namespace game::app {
 namespace {
@@ -47,21 +46,21 @@ int RarityOfBack(const std::string& path) {
 }  // namespace
 
 void RegisterPictureMakers() {
-    // A role's card: the rarity's colour with as many stars, the faction's frame, the icon, the name below.
+    // A role's card: the rarity's colour with as many stars, the faction's frame, the icon, and below it a band
+    // in the card's own colour kept free for the name. The picture carries no words: each place that shows a card
+    // writes the name as a text of a size a phone reads (the board on that band, the shop and the lists beside
+    // the picture).
     platform::Assets::RegisterPictureMaker("Images/Role/", [](const std::string& path) {
         PictureRecipe card;
         card.shape = PictureRecipe::Shape::RoundRect;
         card.size = {120, 150};
-        const std::string image = LastSegment(path);
-        const RoleArt art = RoleArt::Of(image);
-        card.label = platform::Translation::Shown(image);  // the name in the language shown
+        const RoleArt art = RoleArt::Of(LastSegment(path));
         card.fill = RarityColor(art.rarity);
         card.border = FactionColor(art.faction);
         card.borderWidth = 7;
-        card.labelSize = 42;  // as large as one line on the band allows
         card.icon = art.icon;
         card.stars = art.rarity;
-        card.band = Color{0, 0, 0, 150};
+        card.band = card.fill;
         return std::optional<PictureRecipe>(card);
     });
     // The rarity backs behind the cards of the card list and the artifacts: colour and stars, no name.

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures the game draws itself until real art ships: role cards in their
-// rarity's colour with the role's name, coins, cells, panels.
+// rarity's colour with the role's icon, coins, cells, panels.
 
 namespace game::app {
 

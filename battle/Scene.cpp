@@ -628,19 +628,21 @@ platform::Coroutine EnemyIcon::RebuildNextFrame(platform::Ref<EnemyIcon> self) {
 void RegisterEnemyIconTemplate() {
     if (platform::Prefabs::Has("Prefabs/Ui/EnemyIcon")) return;
     platform::Prefabs::Register("Prefabs/Ui/EnemyIcon", [](platform::Transform* parent) {
-        // An icon of 56 x 56 in the strip's row; the strength label hangs below it, over the strip's edge.
-        GameObject* root = MakeRect(parent, "EnemyIcon", {56, 56});
+        // An icon of IconSide in the strip's row; the strength label hangs below it, over the strip's edge. The
+        // pictures carry no names: the icon, the frame and the stars tell the wave's leading enemy.
+        GameObject* root = MakeRect(parent, "EnemyIcon", {EnemyIcon::IconSide, EnemyIcon::IconSide});
         auto* icon = root->AddComponent<EnemyIcon>();
         // Light tints: the pictures' icons stay readable, the boss and the last wave warmer.
-        icon->enemyIcon = &MakeImage(&root->transform(), "enemyIcon", {48, 48}, {0, 0},
+        constexpr float plain = EnemyIcon::IconSide - 4;
+        icon->enemyIcon = &MakeImage(&root->transform(), "enemyIcon", {plain, plain}, {0, 0},
                                     platform::Color::Rgb(0xDDEED5))->gameObject();
-        icon->bossIcon = &MakeImage(&root->transform(), "bossIcon", {56, 56}, {0, 0},
-                                   platform::Color::Rgb(0xFF9A8A))->gameObject();
-        icon->endIcon = &MakeImage(&root->transform(), "endIcon", {56, 56}, {0, 0},
-                                  platform::Color::Rgb(0xFFD98A))->gameObject();
+        icon->bossIcon = &MakeImage(&root->transform(), "bossIcon", {EnemyIcon::IconSide, EnemyIcon::IconSide},
+                                   {0, 0}, platform::Color::Rgb(0xFF9A8A))->gameObject();
+        icon->endIcon = &MakeImage(&root->transform(), "endIcon", {EnemyIcon::IconSide, EnemyIcon::IconSide},
+                                  {0, 0}, platform::Color::Rgb(0xFFD98A))->gameObject();
         for (const auto& picture : {icon->enemyIcon, icon->bossIcon, icon->endIcon})
             if (auto* image = picture->GetComponent<platform::Image>()) image->preserveAspect = true;
-        GameObject* strength = MakeRect(&root->transform(), "battleText", {80, 24}, {0, -40});
+        GameObject* strength = MakeRect(&root->transform(), "battleText", {80, 24}, {0, -EnemyIcon::IconSide / 2 - 12});
         platform::Text* label = MakeText(&strength->transform(), "Text", "0", {80, 24}, {0, 0}, 20,
                                          platform::Color::Rgb(0xFFE08A));
         label->outline = platform::Color::Black();

@@ -212,6 +212,8 @@ public:
     platform::Ref<platform::GameObject> battleText;
     std::string greenPoint = "Images/Ui/GreenPoint";
     std::shared_ptr<const data::SceneData> data;
+    // The side of an icon in the strip's row (design pixels); the strip holds five with their gaps.
+    static constexpr float IconSide = 64;
 
     void Init(const std::shared_ptr<const data::SceneData>& d);
     // The strength label shows only on the icon of the wave that follows `current`.

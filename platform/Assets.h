@@ -27,7 +27,8 @@ struct PictureRecipe {
     Color labelColor = Color::White();
     int labelSize = 28;
     // A role's card: an icon (an asset path of a white picture on a clear ground, tinted) in the upper part,
-    // a row of stars for its rarity, a band in a second colour along the bottom that holds the label.
+    // a row of stars for its rarity, a band in a second colour along the bottom that holds the label (or is left
+    // for a text drawn over the picture).
     std::string icon;
     Color iconColor = Color::White();
     int stars = 0;

@@ -22,6 +22,7 @@
 #include "roles/RoleStateContracts.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
+#include "roles/RoleTemplate.h"
 #include "roles/TagSkill.h"
 #include "roles/Wall.h"
 #include "skills/framework/SkillController.h"
@@ -113,6 +114,12 @@ void Hero::Init(const data::RoleRecord& d, Camp c, Vector2Int cellIn) {
     if (d->int_scale > 0)
         if (platform::GameObject* holder = picture.Get())
             holder->transform().localScale = {d->int_scale, d->int_scale, 1};
+    if (platform::WorldText* name = nameText.Get()) {
+        name->text = d->string_name;  // shown in the player's language
+        // On the band of the card's foot, wherever the picture's scale puts it.
+        const float scale = d->int_scale > 0 ? d->int_scale : 1.0f;
+        name->transform().localPosition = {0, NameBandCentre * scale, 0};
+    }
     if (!CanMove())
         if (platform::GameObject* s = shadow.Get()) s->SetActive(false);
 
@@ -332,6 +339,7 @@ void Hero::SetDrawOrder(int drawn) {
     if (platform::GameObject* s = shadow.Get())
         if (auto* r = s->GetComponent<platform::SpriteRenderer>()) r->sortingOrder = drawn - 1;
     if (platform::SpriteRenderer* icon = targetIcon.Get()) icon->sortingOrder = drawn + 1;
+    if (platform::WorldText* name = nameText.Get()) name->sortingOrder = drawn + 1;
     for (platform::WorldText* text : {targetText.Get(), coinText.Get(), timeText.Get()})
         if (text) text->sortingOrder = drawn + 2;
     // A small text's backgrounds (the wool, the believer's sun) lie between the picture and the text.

@@ -45,6 +45,8 @@ public:
     // The value badge: its icon and its text.
     platform::Ref<platform::SpriteRenderer> targetIcon;
     platform::Ref<platform::WorldText> targetText;
+    // The role's name on its card's foot (roles/RoleTemplate.h).
+    platform::Ref<platform::WorldText> nameText;
     // Two small texts over the role that skills fill.
     platform::Ref<platform::WorldText> coinText;
     platform::Ref<platform::WorldText> timeText;

@@ -137,6 +137,19 @@ GameObject* BuildRole(platform::Transform* parent) {
     add1->transform().localPosition = {0, 0.55f, 0};
     hero->add1Pos = add1;
 
+    // The name under the badge: a badge that shows covers the end of a long name, not the other way.
+    auto* name = GameObject::Create("name", &role->transform());
+    name->transform().localPosition = {0, NameBandCentre, 0};
+    auto* label = name->AddComponent<platform::WorldText>();
+    label->size = NameSize;
+    label->boxSize = {NameWidth, CardSide / 2 + NameBandTop};
+    label->ellipsis = true;
+    label->minSize = NameSize * 0.75f;
+    label->minPixels = NameMinPixels;
+    label->richText = false;
+    label->outline = platform::Color::Black();
+    hero->nameText = label;
+
     hero->attackSprite = std::string(PartsPrefix) + "Attack";
     hero->coinSprite = std::string(PartsPrefix) + "Coin";
     auto* badge = GameObject::Create("badge", &role->transform());

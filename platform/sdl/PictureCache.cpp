@@ -138,7 +138,7 @@ TexturePtr PictureCache::DrawRecipe(const PictureRecipe& recipe) {
     }
     FillPolygon(ShapeOutline(recipe.shape, inner), recipe.fill);
 
-    const bool banded = recipe.band.a > 0 && !recipe.label.empty();
+    const bool banded = recipe.band.a > 0;
     const RectF band{inner.x, inner.y + inner.h * 0.68f, inner.w, inner.h * 0.32f};
     if (banded) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);

@@ -5,7 +5,7 @@
 // exists; otherwise from the recipe the game registered for its path; otherwise
 // it is the default grey card. Recipes are drawn by our own code into a
 // render-target texture: a filled shape with a border and a centred label, or a role's card (an icon, a row
-// of rarity stars, the name on a band).
+// of rarity stars, a band along its foot, with or without a label on it).
 // Grey (desaturated) copies are made on first use. Textures are kept in a
 // bounded cache by path.
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "platform/ObjectPool.h"
 #include "platform/view/Camera.h"
+#include "platform/view/WorldText.h"
 #include "roles/Hero.h"
 #include "roles/RoleTemplate.h"
 #include "roles/views/RoleTipView.h"
@@ -61,9 +62,13 @@ platform::Vec3 RoleViewController::AboveName(platform::Vec3 at, const GameObject
     GameObject* picture = hero ? hero->picture.Get() : nullptr;
     if (!picture) return at;
     const platform::Transform& card = picture->transform();
-    const platform::Vec3 bandTop = card.position() + platform::Vec3{0, NameBandTop * card.lossyScale().y, 0};
+    platform::Vec3 nameTop = card.position() + platform::Vec3{0, NameBandTop * card.lossyScale().y, 0};
+    // The name's letters stand a little above the band they are centred on.
+    if (platform::WorldText* name = hero->nameText.Get())
+        nameTop.y = std::max(nameTop.y, name->transform().position().y +
+                                            NameLineHalf * std::fabs(name->transform().lossyScale().y));
     const float half = RoleTipView::Height * 0.5f * std::fabs(tip.transform().lossyScale().y);
-    at.y = std::max(at.y, ScreenPoint(bandTop).y + half);
+    at.y = std::max(at.y, ScreenPoint(nameTop).y + half);
     return at;
 }
 

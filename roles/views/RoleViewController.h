@@ -56,7 +56,8 @@ private:
     // The screen point of a world position (the world position itself without a camera).
     platform::Vec3 ScreenPoint(platform::Vec3 world);
     // Where a tip of `tip`'s screen scale starting at `at` (screen points, y up) stands: no lower than with
-    // its foot on the top of the hero card's name band, so the name stays readable under the rising tip.
+    // its foot on the top of the hero card's name (its letters, or the band they sit on), so the name stays
+    // readable under the rising tip.
     platform::Vec3 AboveName(platform::Vec3 at, const platform::GameObject& tip);
 };
 

@@ -7,7 +7,10 @@ window size and language (540x960-en-US/). The rules:
   - no text running out of the picture it sits on (a button, a panel's back) or off the screen, nor out of the
     scroll area that cuts it;
   - no bar's button or text over a text of another panel on the top layer (a speed button over a shop's price);
-  - no number tip ("+1" over a role) over the name baked on its role card's foot;
+  - every role card on the board shows its role's name as a text (or says the role has none), at least
+    MIN_PIXELS high (the board's texts are held to the same size), within the screen, and no two cards' names
+    run into each other;
+  - no number tip ("+1" over a role) over the name on its role card's foot;
   - the role detail panel's box as big at its tenth opening as at its first;
   - with the shop open, every board cell between the top strip and the shop, inside the screen's width;
   - a modal panel's backdrop dims everything drawn before it, the battle's bars included: no bar or panel is
@@ -81,10 +84,25 @@ def check_screen(name, layout, faults):
             faults.append("%s: board text %s \"%s\" is %d px high" % (name, text["name"], text["text"], text["px"]))
         if english and CJK.search(text["text"]):
             faults.append("%s: board text %s \"%s\" is not in English" % (name, text["name"], text["text"]))
-    for card in layout.get("roleCards", []):
+    cards = layout.get("roleCards", [])
+    for i, card in enumerate(cards):
         if "tip" in card and overlaps(shrunk(card["tip"]), shrunk(card["name"])):
             faults.append("%s: a number tip %s covers the name of the role card at %s" %
                           (name, card["tip"], card["name"]))
+        if "nameText" not in card:
+            if not card.get("nameless"):
+                faults.append("%s: the role card at %s shows no name" % (name, card["card"]))
+            continue
+        label = "the name \"%s\" of the role card at %s" % (card["nameText"], card["card"])
+        if card["namePx"] < MIN_PIXELS:
+            faults.append("%s: %s is %d px high (at least %d)" % (name, label, card["namePx"], MIN_PIXELS))
+        if outside(card["name"], screen):
+            faults.append("%s: %s leaves the screen (ink %s)" % (name, label, card["name"]))
+        for other in cards[i + 1:]:
+            if "nameText" in other and overlaps(shrunk(card["name"]), shrunk(other["name"])) and \
+                    not overlaps(shrunk(card["card"]), shrunk(other["card"])):
+                faults.append("%s: %s runs into the name \"%s\" of the card at %s" %
+                              (name, label, other["nameText"], other["card"]))
     # The top layer: what is drawn after the last modal backdrop (everything when none is open).
     order = [panel["name"] for panel in layout.get("panels", [])]
     modal_at = max([i for i, panel in enumerate(layout.get("panels", [])) if panel["dim"] > 0], default=-1)

@@ -6,8 +6,9 @@
 # defeat panel. At each screen it keeps a picture and the game's own layout of it (--dump-layout: texts with their
 # pixel sizes, boxes and the frames they sit on, board cells, the battle's bars), and looks_check.py holds every
 # layout to the rules a player would notice broken: no text smaller than a phone reads, no text running out of
-# the picture it sits on or off the screen, the detail panel as big at its tenth opening as at its first, every
-# board cell between the top strip and the open shop, no Chinese left on an English screen.
+# the picture it sits on or off the screen, every role card on the board named in a text a phone reads, the detail
+# panel as big at its tenth opening as at its first, every board cell between the top strip and the open shop, no
+# Chinese left on an English screen.
 #
 # The profile has won the second stage (played headless by the bot first), so the arena is open. The battle runs
 # on a copy of the content whose first board level has a wall of 1 life: the first wave breaks it.

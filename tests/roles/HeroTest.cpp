@@ -5,6 +5,7 @@
 #include "data/run/RunModel.h"
 #include "roles/RoleStateController.h"
 #include "roles/RoleStateIndex.h"
+#include "roles/RoleTemplate.h"
 #include "skills/framework/SkillRegistry.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldText.h"
@@ -79,6 +80,11 @@ TEST_F(HeroTest, CreateOnARandomCellPicksAFreeCellOfTheArea) {
     EXPECT_EQ(h->gameObject().name, "c");
     EXPECT_EQ(h->transform().position(), Hero::OffBoard);
     EXPECT_EQ(h->image->sprite, "Images/Role/c");
+    // The card's picture carries no words: the name is a text on the card's foot.
+    ASSERT_NE(h->nameText.Get(), nullptr);
+    EXPECT_EQ(h->nameText->text, "c");
+    EXPECT_TRUE(h->nameText->ellipsis);
+    EXPECT_FLOAT_EQ(h->nameText->transform().localPosition.y, game::NameBandCentre);
     EXPECT_THAT(Names(mgr->blues), ElementsAre("a", "b", "c"));
 }
 
@@ -293,6 +299,7 @@ TEST_F(HeroTest, OrderFollowsTheHeightTruncatedTowardZero) {
         h->SetPosition({0, y, 0});
         EXPECT_EQ(h->order, order) << y;
         EXPECT_EQ(h->image->sortingOrder, order) << y;
+        EXPECT_EQ(h->nameText->sortingOrder, order + 1) << y;  // over its own card, under the next row's
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/view/SpriteRenderer.h"
+#include "platform/view/Translation.h"
 #include "platform/view/ViewFixture.h"
 #include "platform/view/WorldText.h"
 
@@ -201,6 +202,58 @@ TEST_F(DrawOrderTest, WorldTextIsDrawnWithTheSpritesInSortingOrder) {
     EXPECT_EQ(t.fontSize, 30);
     EXPECT_NEAR(t.box.x + t.box.w / 2, 370, 1e-3f);
     EXPECT_NEAR(t.box.y + t.box.h / 2, 480, 1e-3f);
+}
+
+TEST_F(DrawOrderTest, AWorldTextTooWideForItsBoxShrinksThenEndsInAnEllipsisNeverBelowItsFloor) {
+    struct FitCase {
+        const char* text;
+        float minSize;  // world units (100 pixels each here)
+        int minPixels;
+        const char* shown;
+        int px;
+    };
+    // A box of 100 pixels and a font of 30; the measures: 0.55 of the size a narrow letter (and the ellipsis),
+    // a whole size a wide one.
+    const FitCase cases[] = {
+        {"Archer", 0.2f, 0, "Archer", 30},                  // 99 pixels: fits as it is
+        {"Spearman", 0.2f, 0, "Spearman", 22},              // shrinks until it fits
+        {"Skeleton warrior", 0.2f, 0, "Skeleton…", 20},     // at the smallest size, cut (no space before the ellipsis)
+        {"骷髅兵骷髅兵", 0.2f, 0, "骷髅兵骷…", 20},          // cut between whole characters
+        {"Spearman", 0.1f, 25, "Spearm…", 25},              // never below the floor in pixels
+        {"Spearman", 0.0f, 0, "Spear…", 30},                // no shrinking: cut at its own size
+    };
+    MakeCamera(4.8f);  // 100 pixels per unit on 540 x 960
+    auto* label = GameObject::Create("Name")->AddComponent<platform::WorldText>();
+    label->size = 0.3f;
+    label->boxSize = {1, 0.4f};
+    label->ellipsis = true;
+    for (const FitCase& c : cases) {
+        label->text = c.text;
+        label->minSize = c.minSize;
+        label->minPixels = c.minPixels;
+        Frames();
+        EXPECT_EQ(label->drawn().text, c.shown) << c.text;
+        EXPECT_EQ(label->drawn().px, c.px) << c.text;
+        EXPECT_LE(label->drawn().ink.w, 100.0f) << c.text;
+        const auto& t = std::get<platform::DrawText>(Drawn().commands[0]);
+        EXPECT_EQ(t.fontSize, c.px) << c.text;
+        EXPECT_EQ(t.text, c.shown) << c.text;
+    }
+}
+
+TEST_F(DrawOrderTest, AWorldTextIsShownInThePlayersLanguageAsItIsWritten) {
+    MakeCamera(4.8f);
+    auto* label = GameObject::Create("Name")->AddComponent<platform::WorldText>();
+    label->text = "弓手";
+    label->boxSize = {2, 0.4f};
+    label->ellipsis = true;
+    platform::Translation::SetPhrases({{"弓手", "Archer"}});
+    Frames();
+    EXPECT_EQ(label->drawn().text, "Archer");
+    EXPECT_EQ(label->text, "弓手");  // the text the rules read stays as written
+    platform::Translation::SetPhrases({});
+    Frames();
+    EXPECT_EQ(label->drawn().text, "弓手");
 }
 
 }  // namespace

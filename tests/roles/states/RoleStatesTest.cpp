@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/view/SpriteRenderer.h"
+#include "platform/view/WorldText.h"
 #include "roles/Wall.h"
 #include "roles/states/Death.h"
 #include "roles/states/GetIn.h"
@@ -67,6 +68,8 @@ TEST_F(RoleStatesTest, KnockOutAccumulatesDamageAndFliesAlongTheBlow) {
     // It flies under the walls' banners, which are part of the board.
     ASSERT_NE(h->image.Get(), nullptr);
     EXPECT_LT(h->image->sortingOrder, game::Wall::BannerOrder);
+    ASSERT_NE(h->nameText.Get(), nullptr);
+    EXPECT_LT(h->nameText->sortingOrder, game::Wall::BannerOrder);  // its name with it
     death->InitOut({0, 1, 0}, 238);
     EXPECT_EQ(death->outDamage, 243);
     EXPECT_EQ(death->outCount, 7);

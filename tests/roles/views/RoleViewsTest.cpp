@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
+#include "platform/view/WorldText.h"
 #include "roles/RoleTemplate.h"
 #include "roles/Wall.h"
 #include "roles/states/StateFixture.h"
@@ -190,7 +191,7 @@ TEST_F(RoleViewsTest, ACoinTipFliesItsCoinToTheGoldCounterAndPaysOnLanding) {
     EXPECT_EQ(paid, 1);
 }
 
-// A tip rises from the top of the card's name band or higher, at any board size (camera height), at the view
+// A tip rises from the top of the card's name (its letters, or the band they sit on) or higher, at any board size (camera height), at the view
 // controller and at the pop-up anchor alike: the name stays readable.
 TEST_F(RoleViewsTest, NumberTipsStartAboveTheCardsNameAtEveryBoardSize) {
     auto* cameraObject = platform::GameObject::Create("Main Camera", &root->transform());
@@ -205,8 +206,14 @@ TEST_F(RoleViewsTest, NumberTipsStartAboveTheCardsNameAtEveryBoardSize) {
             game::RoleTipView* tip = h->views->curTip();
             ASSERT_NE(tip, before) << boardSize;
             const platform::Transform& card = h->picture->transform();
-            const float nameTop =
+            const float bandTop =
                 camera->WorldToScreenPoint(card.position() + platform::Vec3{0, game::NameBandTop * card.lossyScale().y, 0}).y;
+            // The name's letters, centred on the band, rise a little above it.
+            const platform::Transform& name = h->nameText->transform();
+            const float letters =
+                camera->WorldToScreenPoint(name.position() + platform::Vec3{0, game::NameLineHalf * name.lossyScale().y, 0}).y;
+            const float nameTop = std::max(bandTop, letters);
+            EXPECT_GT(letters, bandTop);
             const float foot = tip->transform().position().y -
                                game::RoleTipView::Height * 0.5f * std::fabs(tip->transform().lossyScale().y);
             EXPECT_GE(foot, nameTop - 0.5f) << "board size " << boardSize << ", state " << state;

@@ -144,7 +144,8 @@ TEST_F(DisplayTest, ACardShowsItsRoleByIconItsRarityByStarsAndTheRarityBacksCarr
         ASSERT_TRUE(card) << c.picture;
         EXPECT_EQ(card->stars, c.stars) << c.picture;
         EXPECT_EQ(card->icon, c.icon) << c.picture;
-        EXPECT_GT(card->band.a, 0) << c.picture;  // the name sits on its band, clear of the icon
+        EXPECT_GT(card->band.a, 0) << c.picture;  // the board writes the name on its band, clear of the icon
+        EXPECT_TRUE(card->label.empty()) << c.picture;  // no words in the picture: every view writes the name
     }
     // Two roles of one rarity and different factions have different frames.
     EXPECT_NE(platform::Assets::MakePicture("Images/Role/弓手")->border,
