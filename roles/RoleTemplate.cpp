@@ -12,6 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/view/SpriteRenderer.h"
+#include "platform/view/Translation.h"
 #include "platform/view/WorldText.h"
 #include "roles/Hero.h"
 #include "roles/RoleStateController.h"
@@ -65,7 +66,7 @@ std::optional<PictureRecipe> PartPicture(const std::string& path) {
         p.size = {48, 48};
         p.fill = platform::Color::Rgb(part == data::TagWords::Neutral ? 0xB0B0B0 : 0x4E8A3A);
         p.border = platform::Color::Rgb(0x202020);
-        p.label = part == data::TagWords::Neutral ? "中" : "环";
+        p.label = part == data::TagWords::Neutral ? platform::Translation::Mark("中", "N") : platform::Translation::Mark("环", "E");
         p.labelSize = 24;
     } else if (part == data::TagWords::Vampire || part == data::TagWords::BloodSlave) {
         // The blood marks: a drop of dark red for a vampire, a pale one for its slave.
@@ -73,7 +74,7 @@ std::optional<PictureRecipe> PartPicture(const std::string& path) {
         p.size = {48, 48};
         p.fill = platform::Color::Rgb(part == data::TagWords::Vampire ? 0x8E1B1B : 0xD98C8C);
         p.border = platform::Color::Rgb(0x300808);
-        p.label = part == data::TagWords::Vampire ? "血" : "奴";
+        p.label = part == data::TagWords::Vampire ? platform::Translation::Mark("血", "V") : platform::Translation::Mark("奴", "S");
         p.labelSize = 24;
     } else {
         return std::nullopt;

@@ -20,6 +20,9 @@ public:
     // The phrase book: a text -> its form in the shown language; empty shows every text as written.
     static void SetPhrases(Phrases phrases, Passages passages = {});
     [[nodiscard]] static bool Active();
+    // A mark drawn small inside a picture (a tag's one character, a coin's): as written while the texts show
+    // as written, else its Latin letter (a shown word would not fit a mark).
+    [[nodiscard]] static const char* Mark(const char* written, const char* latin) { return Active() ? latin : written; }
 
 private:
     static std::string Translate(const std::string& text);

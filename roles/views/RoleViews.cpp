@@ -5,6 +5,7 @@
 #include "platform/Assets.h"
 #include "platform/SceneManager.h"
 #include "platform/view/SpriteRenderer.h"
+#include "platform/view/Translation.h"
 #include "roles/Hero.h"
 #include "roles/RoleLinks.h"
 #include "roles/RoleTemplate.h"
@@ -100,7 +101,7 @@ std::optional<PictureRecipe> TipPicture(const std::string& path) {
         p.shape = PictureRecipe::Shape::RoundRect;
         p.size = {96, 48};
         p.fill = platform::Color::Rgb(0x505860);
-        p.label = "离场";
+        p.label = platform::Translation::Shown("离场");
         p.labelSize = 26;
     } else {
         return std::nullopt;
@@ -122,7 +123,7 @@ std::optional<PictureRecipe> CoinPicture(const std::string& path) {
     p.fill = platform::Color::Rgb(0xD8D8E0);
     p.border = platform::Color::Rgb(0x707080);
     p.borderWidth = 3;
-    p.label = "银";
+    p.label = platform::Translation::Mark("银", "S");
     p.labelSize = 18 + 2 * size;
     p.labelColor = platform::Color::Rgb(0x404050);
     return p;

@@ -167,9 +167,24 @@ TEST_F(DisplayTest, TheEnglishBookShowsNamesDescriptionsAndInterfaceAndChineseSh
     const std::string drawn = game::data::DataMgr::GetTransText("[城墙]生命上限+20。");
     EXPECT_EQ(platform::Translation::Shown(drawn), "The <color=#C8A165>Wall</color>'s maximum life +20.");
     EXPECT_EQ(game::Language::Current(), game::Language::English);
+    // The marks drawn inside pictures: a Latin letter in English, the character as written in Chinese.
+    const auto label = [](const std::string& picture) {
+        const auto recipe = platform::Assets::MakePicture(picture);
+        return recipe ? recipe->label : std::string("(no picture)");
+    };
+    const std::pair<const char*, const char*> marks[][1] = {{{"Images/RoleParts/vampire", "V"}},
+                                                            {{"Images/RoleParts/blood slave", "S"}},
+                                                            {{"Images/RoleParts/neutral", "N"}},
+                                                            {{"Images/RoleParts/environment", "E"}},
+                                                            {{"Images/RoleTips/Back", "Leave"}},
+                                                            {{"Images/切图/货币/coin_1", "S"}}};
+    for (const auto& [mark] : marks) EXPECT_EQ(label(mark.first), mark.second) << mark.first;
     game::Language::Apply(game::Language::Chinese);
     EXPECT_EQ(platform::Translation::Shown("弓手"), "弓手");
     EXPECT_EQ(platform::Translation::Shown(drawn), drawn);
+    EXPECT_EQ(label("Images/RoleParts/vampire"), "血");
+    EXPECT_EQ(label("Images/RoleTips/Back"), "离场");
+    EXPECT_EQ(label("Images/切图/货币/coin_1"), "银");
     game::Language::Apply(before);
 }
 
