@@ -535,16 +535,21 @@ void JsonDataMgr::Clear() {
 void JsonDataMgr::LoadDocuments() {
     Clear();
     Store& store = TheStore();
+    platform::Assets::TextBuffer buffer;  // each listed file in turn
     for (const auto& listed : platform::Assets::ListTextFiles("Json")) {
         // A listed file is read straight away; an asset path the store refuses goes the long way, which
         // says why.
-        const auto text = listed.file.empty() ? platform::Assets::ReadText(listed.asset)
-                                              : platform::Assets::ReadTextFile(listed, kParserPadding);
+        std::optional<std::string> longWay;
+        if (listed.file.empty()) longWay = platform::Assets::ReadText(listed.asset);
+        const bool read = listed.file.empty() ? longWay.has_value()
+                                              : platform::Assets::ReadTextFileInto(listed, buffer, kParserPadding);
         const std::string file =
             listed.file.empty() ? DisplayName(listed.asset) : listed.asset + (listed.file.ends_with(".json") ? ".json" : ".txt");
-        if (!text) throw TableError(file + ": the table file cannot be read");
-        if (text->empty()) continue;  // an empty asset is skipped
-        Document doc{file, JsonDocument::Parse(*text, file), std::string()};
+        if (!read) throw TableError(file + ": the table file cannot be read");
+        const std::string_view text = longWay ? std::string_view(*longWay) : buffer.Text();
+        if (text.empty()) continue;  // an empty asset is skipped
+        const size_t spare = longWay ? longWay->capacity() - longWay->size() : kParserPadding;
+        Document doc{file, JsonDocument::Parse(text, spare, file), std::string()};
         const Json root = doc.tree.Root();
         if (!root.is_object()) throw TableError(file + ": the file must hold one JSON object");
         bool named = false;

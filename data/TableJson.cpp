@@ -126,10 +126,10 @@ nlohmann::ordered_json ToNlohmann(const JsonValue& v) {
 
 }  // namespace table_json_detail
 
-JsonDocument JsonDocument::Parse(const std::string& text, const std::string& file) {
+JsonDocument JsonDocument::Parse(std::string_view text, size_t spare, const std::string& file) {
     JsonDocument doc;
     simdjson::dom::element root;
-    const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
+    const bool padded = spare >= simdjson::SIMDJSON_PADDING;
     simdjson::dom::parser& parser = table_json_detail::Parser();
     const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
     if (error == simdjson::SUCCESS) {

@@ -111,9 +111,9 @@ class JsonDocument {
 public:
     static constexpr size_t kMaxDepth = 64;  // nesting of arrays and objects, the root included
 
-    // Parses `text`; `file` names it in error messages. Spare capacity after the text spares a copy.
-    // Throws TableError.
-    static JsonDocument Parse(const std::string& text, const std::string& file);
+    // Parses `text`; `file` names it in error messages. `spare` bytes readable after the text (of
+    // any value) spare a copy. Throws TableError.
+    static JsonDocument Parse(std::string_view text, size_t spare, const std::string& file);
 
     [[nodiscard]] JsonValue Root() const { return {*this, 1}; }
 

@@ -103,7 +103,11 @@ std::optional<std::string> Assets::ReadText(const std::string& path) {
     return ReadTextFile({path, *file});
 }
 
-std::optional<std::string> Assets::ReadTextFile(const TextFile& text, size_t spare) {
+namespace assets_detail {
+// Reads a listed text file whole into room(size) (a char* with room for its size), and gives the
+// bytes read; nothing when it cannot be opened or is too large.
+template <class Room>
+std::optional<size_t> ReadWhole(const Assets::TextFile& text, Room&& room) {
     const int fd = ::open(text.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct Closer {
@@ -111,21 +115,48 @@ std::optional<std::string> Assets::ReadTextFile(const TextFile& text, size_t spa
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > MaxTextBytes) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > Assets::MaxTextBytes) {
         Log::Error("text asset too large or unreadable: " + text.asset);
         return std::nullopt;
     }
     const auto size = static_cast<size_t>(info.st_size);
-    std::string out(size + spare, '\0');
+    char* out = room(size);
     size_t got = 0;
     while (got < size) {
-        const ssize_t n = ::read(fd, out.data() + got, size - got);
+        const ssize_t n = ::read(fd, out + got, size - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
-    out.resize(got);  // the spare bytes stay allocated and zeroed
+    return got;
+}
+}  // namespace assets_detail
+
+std::optional<std::string> Assets::ReadTextFile(const TextFile& text, size_t spare) {
+    std::string out;
+    const auto got = assets_detail::ReadWhole(text, [&](size_t size) {
+        out.assign(size + spare, '\0');
+        return out.data();
+    });
+    if (!got) return std::nullopt;
+    out.resize(*got);  // the spare bytes stay allocated and zeroed
     return out;
+}
+
+char* Assets::TextBuffer::Room(size_t bytes) {
+    if (bytes > _capacity) {
+        _bytes.reset(new char[bytes]);  // left unset: the file's bytes overwrite it
+        _capacity = bytes;
+    }
+    _size = 0;
+    return _bytes.get();
+}
+
+bool Assets::ReadTextFileInto(const TextFile& text, TextBuffer& buffer, size_t spare) {
+    const auto got = assets_detail::ReadWhole(text, [&](size_t size) { return buffer.Room(size + spare); });
+    if (!got) return false;
+    buffer._size = *got;
+    return true;
 }
 
 namespace assets_detail {

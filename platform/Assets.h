@@ -6,9 +6,12 @@
 // the assets root. Pictures and sounds that have no file are made by our own
 // code from recipes the game registers by path prefix, so real art can later
 // replace any of them by dropping a file at the same path.
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -85,6 +88,23 @@ public:
     // The text of a listed asset, as ReadText gives it, with room for `spare` more bytes after it
     // (zeroed), so a parser that reads ahead needs no copy.
     [[nodiscard]] static std::optional<std::string> ReadTextFile(const TextFile& text, size_t spare = 0);
+    // Room for one text file after another: it grows to the largest and is not cleared, so reading a
+    // file into it costs no allocation and no zeroing.
+    class TextBuffer {
+    public:
+        // The text last read, with `spare` allocated (unset) bytes after it.
+        [[nodiscard]] std::string_view Text() const { return {_bytes.get(), _size}; }
+
+    private:
+        friend class Assets;
+        std::unique_ptr<char[]> _bytes;
+        size_t _capacity = 0;
+        size_t _size = 0;
+        char* Room(size_t bytes);
+    };
+    // ReadTextFile into `buffer`, the `spare` bytes after the text left unset; false when the file
+    // cannot be read.
+    [[nodiscard]] static bool ReadTextFileInto(const TextFile& text, TextBuffer& buffer, size_t spare);
 
     // Generated pictures and sounds: the maker whose prefix is the longest match wins.
     static void RegisterPictureMaker(const std::string& prefix, PictureMaker maker);
