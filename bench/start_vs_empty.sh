@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Headless start to the first frame beside an empty program linked with the same SDL libraries, in one
+# Headless start to the first frame beside an empty program linked with the same libraries, in one
 # run: the two are started in turn (so a busy moment hits both), and the medians and their ratio printed.
 #   bench/start_vs_empty.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail

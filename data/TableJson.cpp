@@ -126,21 +126,53 @@ nlohmann::ordered_json ToNlohmann(const JsonValue& v) {
 
 }  // namespace table_json_detail
 
+// Parses padded text into a tape the document keeps, so nothing is copied afterwards. The parser's
+// first stage counts the structural characters, and the tape and the string buffer are made for that
+// count: every structural character makes at most two tape words, and every string at most its text
+// and five bytes.
+simdjson::error_code ParseIntoOwnBuffers(std::string_view text, simdjson::dom::document& doc) {
+    simdjson::dom::parser& parser = table_json_detail::Parser();
+    if (parser.capacity() < text.size()) {
+        if (const auto error = parser.allocate(text.size(), JsonDocument::kMaxDepth)) return error;
+    }
+    auto& stages = *parser.implementation;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    if (const auto error = stages.stage1(bytes, text.size(), simdjson::stage1_mode::regular)) return error;
+    const size_t structurals = stages.n_structural_indexes;
+    const size_t words = 2 * structurals + 3;
+    const size_t stringBytes =
+        std::min(5 * text.size() / 3, text.size() + 5 * structurals) + simdjson::SIMDJSON_PADDING;
+    doc.tape.reset(new (std::nothrow) uint64_t[words]);
+    doc.string_buf.reset(new (std::nothrow) uint8_t[stringBytes]);
+    if (!doc.tape || !doc.string_buf) return simdjson::MEMALLOC;
+    return stages.stage2(doc);
+}
+
 JsonDocument JsonDocument::Parse(std::string_view text, size_t spare, const std::string& file) {
     JsonDocument doc;
-    simdjson::dom::element root;
-    const bool padded = spare >= simdjson::SIMDJSON_PADDING;
-    simdjson::dom::parser& parser = table_json_detail::Parser();
-    const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
-    if (error == simdjson::SUCCESS) {
-        // The tape's first word points at its last one.
-        const size_t words = (parser.doc.tape[0] & kPayload) + 1;
-        doc._tape = std::make_unique_for_overwrite<uint64_t[]>(words);
-        std::copy_n(parser.doc.tape.get(), words, doc._tape.get());
-        const size_t bytes = doc.StringBytes(parser.doc.string_buf.get());
-        doc._strings = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(bytes, 1));
-        std::copy_n(parser.doc.string_buf.get(), bytes, doc._strings.get());
-        return doc;
+    simdjson::error_code error = simdjson::SUCCESS;
+    if (spare >= simdjson::SIMDJSON_PADDING) {
+        simdjson::dom::document parsed;
+        error = ParseIntoOwnBuffers(text, parsed);
+        if (error == simdjson::SUCCESS) {
+            doc._tape = std::move(parsed.tape);
+            doc._strings = std::move(parsed.string_buf);
+            return doc;
+        }
+    } else {
+        simdjson::dom::parser& parser = table_json_detail::Parser();
+        simdjson::dom::element root;
+        error = parser.parse(text.data(), text.size(), true).get(root);
+        if (error == simdjson::SUCCESS) {
+            // The tape's first word points at its last one.
+            const size_t words = (parser.doc.tape[0] & kPayload) + 1;
+            doc._tape = std::make_unique_for_overwrite<uint64_t[]>(words);
+            std::copy_n(parser.doc.tape.get(), words, doc._tape.get());
+            const size_t bytes = doc.StringBytes(parser.doc.string_buf.get());
+            doc._strings = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(bytes, 1));
+            std::copy_n(parser.doc.string_buf.get(), bytes, doc._strings.get());
+            return doc;
+        }
     }
     if (error == simdjson::DEPTH_ERROR) JsonTapeWriter::TooDeep(file);
     // What the fast parser refuses, the thorough one reads again: it accepts the little the fast one

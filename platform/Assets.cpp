@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+constexpr int kMaxListDepth = 32;  // folders inside the listed one, at most
+
 std::string GeneratedBesideProgram() {
     if (const char* env = std::getenv("WK_GENERATED"); env && *env) return env;
     std::error_code ec;
@@ -39,8 +42,11 @@ AssetState& State() {
 bool SafeAssetPath(const std::string& path) {
     if (path.empty()) return true;
     if (path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const auto& part : fs::path(path))
-        if (part == "..") return false;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -169,6 +175,43 @@ std::string Join(const std::string& base, const std::string& relative) {
 }  // namespace assets_detail
 
 namespace {
+// Whether a listed name is a text asset: it ends in ".json" or ".txt" and is more than the extension (a
+// name that is only ".json" is a hidden file without one).
+bool IsTextName(std::string_view name) {
+    const size_t extension = name.ends_with(".json") ? 5 : name.ends_with(".txt") ? 4 : 0;
+    return extension != 0 && name.size() > extension;
+}
+
+// Adds `prefix` + the path of every regular text file under the open directory `dir` (which it closes)
+// to `out`. Directories are walked into, links to them are not; a link to a file counts as the file.
+void ListTextFilesIn(int dir, const std::string& prefix, int depth, std::vector<std::string>& out) {
+    DIR* stream = ::fdopendir(dir);
+    if (stream == nullptr) {
+        ::close(dir);
+        return;
+    }
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char type = entry->d_type;
+        struct stat info {};
+        if (type == DT_UNKNOWN && ::fstatat(dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : S_ISREG(info.st_mode) ? DT_REG : 0;
+        if (type == DT_DIR) {
+            if (depth >= kMaxListDepth) continue;
+            const int sub = ::openat(dirfd(stream), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) ListTextFilesIn(sub, prefix + std::string(name) + "/", depth + 1, out);
+            continue;
+        }
+        if (!IsTextName(name)) continue;
+        if (type == DT_LNK &&
+            (::fstatat(dirfd(stream), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
+            continue;
+        if (type == DT_REG || type == DT_LNK) out.push_back(prefix + std::string(name));
+    }
+    ::closedir(stream);
+}
+
 // Every regular file with one of the text extensions under `folder`: its path relative to the root, as
 // the listing spells it ("Json/RoleData.json").
 std::vector<std::string> ListTextFileNames(const std::string& folder) {
@@ -176,28 +219,11 @@ std::vector<std::string> ListTextFileNames(const std::string& folder) {
     if (!SafeAssetPath(folder)) return out;
     const fs::path base = fs::path(Assets::Root());
     const fs::path dir = base / folder;
-    if (!IsDir(dir)) return out;
-    // The listed paths start with the folder's own spelling; what follows it is the rest of the relative
-    // path. Any other spelling is left to the path library.
-    const std::string dirText = dir.string();
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return out;
     const std::string relativeDir = dir.lexically_relative(base).generic_string();
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        const std::string& p = it->path().native();
-        const size_t extension = p.ends_with(".json") ? 5 : p.ends_with(".txt") ? 4 : 0;
-        // A name that is only the extension (".json") is a hidden file without one.
-        if (extension == 0 || p.size() == extension || p[p.size() - extension - 1] == '/') continue;
-        if (!relativeDir.empty() && relativeDir != "." && p.size() > dirText.size() + 1 && p.starts_with(dirText) &&
-            p[dirText.size()] == '/' && p.find("/.", dirText.size()) == std::string::npos) {
-            out.push_back(relativeDir + p.substr(dirText.size()));
-            continue;
-        }
-        fs::path rel = it->path().lexically_relative(base);
-        if (rel.empty()) continue;
-        out.push_back(rel.generic_string());
-    }
+    const bool atRoot = relativeDir.empty() || relativeDir == ".";
+    ListTextFilesIn(fd, atRoot ? std::string() : relativeDir + "/", 0, out);
     return out;
 }
 

@@ -319,6 +319,27 @@ TEST(JsonDataMgr, RepeatedKeysByteOrderMarksAndHugeNumbersReadAsBefore) {
     EXPECT_EQ(documents[1].table, "SkillData");
 }
 
+// The densest texts the syntax allows (empty strings, one-digit numbers, empty containers) fill the most
+// tape and string room for their size; they read whole, and so does the table after them.
+TEST(JsonDataMgr, TheDensestTextsReadWhole) {
+    TableDir dir;
+    std::string dense = R"({"Strings": [)";
+    for (int i = 0; i < 5000; ++i) dense += i ? ",\"\"" : "\"\"";
+    dense += R"(], "Numbers": [)";
+    for (int i = 0; i < 5000; ++i) dense += i ? ",0" : "0";
+    dense += R"(], "Nested": )" + std::string(60, '[') + std::string(60, ']') + R"(, "Empty": [{},[],{},[]], )";
+    dense += R"("SkillData": [{"id": "s1", "map_num": {"1": "", "2": "", "3": ""}}]})";
+    dir.Write("Dense", dense);
+    dir.Write("Lone", R"({"SkillData": [{"id": "s2", "int_rare": 0}]})");
+    TableDir::Load();
+    const auto skill = JsonDataMgr::GetDataById<SkillData>("s1");
+    ASSERT_TRUE(skill);
+    ASSERT_TRUE(skill->map_num);
+    EXPECT_EQ(skill->map_num->size(), 3u);
+    ASSERT_TRUE(JsonDataMgr::GetDataById<SkillData>("s2"));
+    EXPECT_EQ(Ids(DataMgr::skills), (std::vector<std::string>{"s1", "s2"}));
+}
+
 TEST(JsonDataMgr, CatalogListsBeforeAFaultyStepAreFilled) {
     TableDir dir;
     dir.Write("Maps", R"({"MapData": [{"int_level": 1}]})");
