@@ -9,10 +9,6 @@ constexpr std::string_view kDictionary = "System.Collections.Generic.Dictionary`
 constexpr std::string_view kKeyValuePair = "System.Collections.Generic.KeyValuePair`2";
 constexpr std::string_view kList = "System.Collections.Generic.List`1";
 
-bool IsGeneric(std::string_view name, std::string_view definition) {
-    return name.size() > definition.size() && name.starts_with(definition) && name[definition.size()] == '[';
-}
-
 bool IsPrime(int32_t n) {
     if (n < 2) return false;
     for (int32_t d = 2; static_cast<int64_t>(d) * d <= n; ++d)
@@ -105,6 +101,12 @@ Value MakeDictionary(const Type& key, const Type& value, Entries entries) {
 
 Value MakeList(const Type& element, std::vector<Value> items) { return ListShape(element).Make(std::move(items)); }
 
+Value MakeEnum(const Type& enumType, int32_t value) {
+    return ClassBuilder(enumType.FullName(), enumType.IsSystem() ? std::string() : enumType.Library(), true)
+        .Add("value__", MemberType::Primitive(PrimitiveType::Int32), Value::Int32(value))
+        .BuildValue();
+}
+
 // --- DecodeBudget -------------------------------------------------------------------------------
 
 DecodeBudget*& DecodeBudget::Current() {
@@ -134,133 +136,6 @@ void DecodeBudget::SpendText(uint64_t bytes, std::string_view where) {
     if (b == nullptr) return;
     b->_text += bytes;
     if (b->_text > b->_maxText) throw FormatError(std::string(where) + ": more text than the reader allows");
-}
-
-Entries ReadDictionary(const Value& value, std::string_view where) {
-    const std::string at(where);
-    if (value.GetKind() != Value::Kind::Class || !IsGeneric(value.GetObject()->Name(), kDictionary))
-        throw FormatError(at + ": expected a Dictionary, found " + value.Describe());
-    const ClassObject& dictionary = *value.GetObject();
-    Entries entries;
-    const Value* pairs = dictionary.Find("KeyValuePairs");
-    if (pairs == nullptr || pairs->IsNull()) return entries;
-    if (pairs->GetKind() != Value::Kind::Array)
-        throw FormatError(at + ": KeyValuePairs is " + pairs->Describe() + ", not an array");
-    const auto& items = pairs->GetArray()->Items();
-    DecodeBudget::SpendEntries(items.size(), where);
-    entries.reserve(items.size());
-    for (const Value& item : items) {
-        if (item.GetKind() != Value::Kind::Class || !IsGeneric(item.GetObject()->Name(), kKeyValuePair))
-            throw FormatError(at + ": a dictionary entry is " + item.Describe() + ", not a KeyValuePair");
-        const Value* k = item.GetObject()->Find("key");
-        const Value* v = item.GetObject()->Find("value");
-        if (k == nullptr || v == nullptr) throw FormatError(at + ": a dictionary entry lacks its key or value");
-        if (k->IsNull()) throw FormatError(at + ": a dictionary entry has a null key");
-        entries.emplace_back(*k, *v);
-    }
-    return entries;
-}
-
-std::vector<Value> ReadList(const Value& value, std::string_view where) {
-    const std::string at(where);
-    if (value.GetKind() != Value::Kind::Class || !IsGeneric(value.GetObject()->Name(), kList))
-        throw FormatError(at + ": expected a List, found " + value.Describe());
-    const ClassObject& list = *value.GetObject();
-    const Value* items = list.Find("_items");
-    const Value* size = list.Find("_size");
-    if (items == nullptr || size == nullptr || !size->IsPrimitive(PrimitiveType::Int32))
-        throw FormatError(at + ": a List without _items and _size");
-    const int32_t count = size->AsInt32();
-    if (items->IsNull()) {
-        if (count != 0) throw FormatError(at + ": a List of " + std::to_string(count) + " items without _items");
-        return {};
-    }
-    if (items->GetKind() != Value::Kind::Array) throw FormatError(at + ": List._items is not an array");
-    const auto& all = items->GetArray()->Items();
-    if (count < 0 || static_cast<size_t>(count) > all.size())
-        throw FormatError(at + ": List._size " + std::to_string(count) + " does not fit its " +
-                          std::to_string(all.size()) + " slots");
-    DecodeBudget::SpendEntries(static_cast<uint64_t>(count), where);
-    return {all.begin(), all.begin() + count};
-}
-
-// --- ObjectReader -------------------------------------------------------------------------------
-
-ObjectReader::ObjectReader(const Value& value, std::string_view className) {
-    if (value.GetKind() != Value::Kind::Class || value.GetObject()->Name() != className)
-        throw FormatError("expected " + std::string(className) + ", found " + value.Describe());
-    _object = value.GetObject().get();
-    DecodeBudget::SpendEntries(1, className);
-}
-
-std::string ObjectReader::Where(std::string_view member) const { return _object->Name() + "." + std::string(member); }
-
-void ObjectReader::Int32(std::string_view member, int32_t& out) const {
-    const Value* v = Find(member);
-    if (v == nullptr) return;
-    if (!v->IsPrimitive(PrimitiveType::Int32)) throw FormatError(Where(member) + ": expected Int32, found " + v->Describe());
-    out = v->AsInt32();
-}
-
-void ObjectReader::Bool(std::string_view member, bool& out) const {
-    const Value* v = Find(member);
-    if (v == nullptr) return;
-    if (!v->IsPrimitive(PrimitiveType::Boolean))
-        throw FormatError(Where(member) + ": expected Boolean, found " + v->Describe());
-    out = v->AsBool();
-}
-
-void ObjectReader::Single(std::string_view member, float& out) const {
-    const Value* v = Find(member);
-    if (v == nullptr) return;
-    if (!v->IsPrimitive(PrimitiveType::Single))
-        throw FormatError(Where(member) + ": expected Single, found " + v->Describe());
-    out = v->AsSingle();
-}
-
-void ObjectReader::OptionalString(std::string_view member, std::optional<std::string>& out) const {
-    const Value* v = Find(member);
-    if (v == nullptr) return;
-    if (v->IsNull()) {
-        out.reset();
-        return;
-    }
-    if (v->GetKind() != Value::Kind::String)
-        throw FormatError(Where(member) + ": expected String, found " + v->Describe());
-    DecodeBudget::SpendText(v->Text().size(), Where(member));
-    out = v->Text();
-}
-
-void ObjectReader::String(std::string_view member, std::string& out) const {
-    std::optional<std::string> text;
-    if (Find(member) == nullptr) return;
-    OptionalString(member, text);
-    out = text.value_or(std::string());
-}
-
-void ObjectReader::Enum(std::string_view member, std::string_view enumName, int32_t& out) const {
-    Enum(member, {enumName}, out);
-}
-
-void ObjectReader::Enum(std::string_view member, std::initializer_list<std::string_view> enumNames,
-                        int32_t& out) const {
-    const Value* v = Find(member);
-    if (v == nullptr) return;
-    const bool named = v->GetKind() == Value::Kind::Class &&
-                       std::find(enumNames.begin(), enumNames.end(), v->GetObject()->Name()) != enumNames.end();
-    if (!named)
-        throw FormatError(Where(member) + ": expected " + std::string(*enumNames.begin()) + ", found " +
-                          v->Describe());
-    const Value* inner = v->GetObject()->Find("value__");
-    if (inner == nullptr || !inner->IsPrimitive(PrimitiveType::Int32))
-        throw FormatError(Where(member) + ": the enum has no Int32 value__");
-    out = inner->AsInt32();
-}
-
-Value MakeEnum(const Type& enumType, int32_t value) {
-    return ClassBuilder(enumType.FullName(), enumType.IsSystem() ? std::string() : enumType.Library(), true)
-        .Add("value__", MemberType::Primitive(PrimitiveType::Int32), Value::Int32(value))
-        .BuildValue();
 }
 
 }  // namespace platform::nrbf

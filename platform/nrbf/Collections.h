@@ -1,5 +1,5 @@
 #pragma once
-// The serialized forms of the .NET generic collections the game saves, and typed access to members.
+// The serialized forms of the .NET generic collections the game saves, and the budget of typed reading.
 //
 // Dictionary<K,V> is written as .NET writes it: the members Version, Comparer (the default equality
 // comparer of K), HashSize and, when it holds entries, KeyValuePairs (an array of KeyValuePair<K,V>
@@ -7,9 +7,7 @@
 // entry has no KeyValuePairs and a HashSize of 0. List<T> is written with its fields _items (an array),
 // _size and _version.
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,16 +79,10 @@ private:
 // An enum value: a struct of the enum's class with the one member value__ (Int32).
 [[nodiscard]] Value MakeEnum(const Type& enumType, int32_t value);
 
-// The entries of a serialized Dictionary in stored order. `where` names the member for messages.
-// Throws FormatError when `value` is not a dictionary or an entry is malformed (null keys included).
-[[nodiscard]] Entries ReadDictionary(const Value& value, std::string_view where);
-// The first _size items of a serialized List. Throws FormatError when `value` is not a list.
-[[nodiscard]] std::vector<Value> ReadList(const Value& value, std::string_view where);
-
-// Bounds what typed reading copies out of one tree. A node the tree shares is copied once per use, so a
-// small hostile file could otherwise make typed reading build far more than the file holds. While a
-// budget lives (on this thread), dictionary and list entries, objects and string bytes read through the
-// functions here count against it; the first budget made is the one that counts, nested ones add nothing.
+// Bounds what typed reading (ViewReading.h) takes out of one file. A record the file shares is read once
+// per use, so a small hostile file could otherwise make typed reading build far more than the file holds.
+// While a budget lives (on this thread), the dictionary and list entries, objects and string bytes read
+// through the views count against it; the first budget made is the one that counts, nested ones add nothing.
 class DecodeBudget {
 public:
     explicit DecodeBudget(uint64_t maxEntries = 1u << 16, uint64_t maxTextBytes = 16u << 20);
@@ -109,34 +101,6 @@ private:
     uint64_t _maxText;
     uint64_t _entries = 0;
     uint64_t _text = 0;
-};
-
-// Typed reading of a class object's members, with messages that name the class and the member.
-class ObjectReader {
-public:
-    // Checks that `value` is an object of class `className`.
-    ObjectReader(const Value& value, std::string_view className);
-
-    [[nodiscard]] const ClassObject& Object() const { return *_object; }
-    // The member's value, or nothing when the class has no such member.
-    [[nodiscard]] const Value* Find(std::string_view member) const { return _object->Find(member); }
-    // A missing member leaves `out` unchanged; a member of another type is a FormatError.
-    void Int32(std::string_view member, int32_t& out) const;
-    void Bool(std::string_view member, bool& out) const;
-    void Single(std::string_view member, float& out) const;
-    // A null string reads as nothing.
-    void OptionalString(std::string_view member, std::optional<std::string>& out) const;
-    // A null string reads as the empty text.
-    void String(std::string_view member, std::string& out) const;
-    // The value__ of an enum stored in a member (an Int32 enum class object).
-    void Enum(std::string_view member, std::string_view enumName, int32_t& out) const;
-    // The same for an enum that writers name in more than one way (the first name is the one in messages).
-    void Enum(std::string_view member, std::initializer_list<std::string_view> enumNames, int32_t& out) const;
-    // "Game.Data.GameData.cards" for messages.
-    [[nodiscard]] std::string Where(std::string_view member) const;
-
-private:
-    const ClassObject* _object;
 };
 
 }  // namespace platform::nrbf

@@ -53,6 +53,8 @@ public:
     ObjectView(const Records& records, const RawObject& object) : _records(&records), _object(&object) {}
 
     [[nodiscard]] bool IsArray() const { return _object->kind == RawObject::Kind::Array; }
+    // A struct written inline where it is used (an enum value, a KeyValuePair), not a class object.
+    [[nodiscard]] bool IsValueType() const { return _object->nested; }
     // A class object's full name; empty for an array.
     [[nodiscard]] std::string_view Name() const { return IsArray() ? std::string_view() : _object->layout->name; }
     // Members of a class object, elements of an array.

@@ -1,7 +1,7 @@
 #pragma once
 // Typed reading of views: a class object's members by name, and the serialized forms of the .NET
 // generic collections (see Collections.h), with messages that name the class and the member. What is
-// read counts against the live DecodeBudget, as the tree's typed reading does.
+// read counts against the live DecodeBudget (Collections.h).
 #include <cstdint>
 #include <initializer_list>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "data/profile/SaveFormat.h"
 #include "platform/nrbf/Collections.h"
 #include "platform/nrbf/Reader.h"
+#include "platform/nrbf/ViewReading.h"
 #include "platform/nrbf/Writer.h"
 
 namespace game::data::test {
@@ -60,8 +61,9 @@ TEST(ProfileRecords, SettingsAndSnapshotsRoundTrip) {
 // bytes of the first format); a speed the battle does not offer reads as the next lower one.
 TEST(ProfileRecords, TheBattleSpeedIsKeptAndWrittenOnlyWhenNotOne) {
     SettingData settings;
-    const nrbf::Value plain = ToNrbf(settings);
-    EXPECT_EQ(nrbf::ObjectReader(plain, kSettingDataClass).Find("battleSpeed"), nullptr);
+    const std::string plain = nrbf::Write(ToNrbf(settings));
+    const nrbf::Records plainRecords(plain);
+    EXPECT_FALSE(nrbf::MemberReader(nrbf::ValueView(plainRecords, plainRecords.Root()), kSettingDataClass).Find("battleSpeed"));
     settings.battleSpeed = 4;
     EXPECT_EQ(ThroughBytes(settings).battleSpeed, 4);
     struct Case {
@@ -75,7 +77,8 @@ TEST(ProfileRecords, TheBattleSpeedIsKeptAndWrittenOnlyWhenNotOne) {
 }
 
 TEST(ProfileRecords, ClassesAreWrittenWithTheirFullNamesInFieldOrder) {
-    const nrbf::Value value = nrbf::Read(nrbf::Write(ToNrbf(FullProfile())));
+    const std::string profileBytes = nrbf::Write(ToNrbf(FullProfile()));
+    const nrbf::Value value = nrbf::Read(profileBytes);
     const nrbf::ClassObject& root = *value.GetObject();
     EXPECT_EQ(root.Name(), "Game.Data.GameData");
     EXPECT_EQ(root.Library(), kSaveLibrary);
@@ -85,13 +88,18 @@ TEST(ProfileRecords, ClassesAreWrittenWithTheirFullNamesInFieldOrder) {
                                           "isLockPvp",     "oldStar",    "rankStar",      "seasonReward", "rankRewards",
                                           "isGuide"};
     EXPECT_EQ(root.Layout().memberNames, fields);
-    const auto cards = nrbf::ReadDictionary(*root.Find("cards"), "cards");
-    EXPECT_EQ(cards.front().second.GetObject()->Name(), "Game.Data.CardData");
+    const nrbf::Records profile(profileBytes);
+    const auto cards = nrbf::ReadEntries(*nrbf::ValueView(profile, profile.Root()).Object().Find("cards"), "cards");
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.front().second.Object().Name(), "Game.Data.CardData");
 
-    const nrbf::Value pvp = nrbf::Read(nrbf::Write(ToNrbf(SamplePvp())));
-    const auto levels = nrbf::ReadDictionary(*pvp.GetObject()->Find("levels"), "levels");
-    const auto roles = nrbf::ReadList(*levels.front().second.GetObject()->Find("roles"), "roles");
-    const nrbf::ClassObject& camp = *roles.front().GetObject()->Find("camp")->GetObject();
+    const std::string pvpBytes = nrbf::Write(ToNrbf(SamplePvp()));
+    const nrbf::Records pvp(pvpBytes);
+    const auto levels = nrbf::ReadEntries(*nrbf::ValueView(pvp, pvp.Root()).Object().Find("levels"), "levels");
+    ASSERT_FALSE(levels.empty());
+    const auto roles = nrbf::ReadItems(*levels.front().second.Object().Find("roles"), "roles");
+    ASSERT_GT(roles.size(), 0u);
+    const nrbf::ObjectView camp = roles[0].Object().Find("camp")->Object();
     EXPECT_EQ(camp.Name(), "Game.Camp");
     EXPECT_TRUE(camp.IsValueType());
     EXPECT_EQ(camp.Find("value__")->AsInt32(), 2);
@@ -157,9 +165,11 @@ TEST(ProfileRecords, SharedNodesCannotMultiplyWhatIsDecoded) {
     level.roles.assign(4096, PvpRole{Camp::Blue, 1, 1, "骑士", 1, 1, 1});
     one.levels->insert(1, level);
     const nrbf::Value tree = ToNrbf(one);
-    const auto entries = nrbf::ReadDictionary(*tree.GetObject()->Find("levels"), "levels");
+    // The one level's value, inside the dictionary's KeyValuePairs.
+    const nrbf::Value& levelValue =
+        *tree.GetObject()->Find("levels")->GetObject()->Find("KeyValuePairs")->GetArray()->Items().at(0).GetObject()->Find("value");
     nrbf::Entries many;
-    for (int wave = 0; wave < 4096; ++wave) many.emplace_back(nrbf::Value::Int32(wave), entries[0].second);
+    for (int wave = 0; wave < 4096; ++wave) many.emplace_back(nrbf::Value::Int32(wave), levelValue);
     const nrbf::Type levelType = SaveType(kPvpLevelDataClass);
     const nrbf::Type key = nrbf::Type::Primitive(nrbf::PrimitiveType::Int32);
     const nrbf::Value hostile =

@@ -156,7 +156,9 @@ TEST(Nrbf, DictionaryFormKeepsOrderAndItsDotNetShape) {
     EXPECT_TRUE(d.Find("Comparer")->GetObject()->Name().starts_with(
         "System.Collections.Generic.GenericEqualityComparer`1[[System.String"));
     EXPECT_GE(d.Find("HashSize")->AsInt32(), 2);
-    const Entries read = ReadDictionary(back, "d");
+    const std::string bytes = Write(dict);
+    const Records records(bytes);
+    const EntryViews read = ReadEntries(ValueView(records, records.Root()), "d");
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].first.Text(), "b");
     EXPECT_EQ(read[1].first.Text(), "a");
@@ -166,28 +168,36 @@ TEST(Nrbf, DictionaryFormKeepsOrderAndItsDotNetShape) {
     const Value empty = RoundTrip(MakeDictionary(Type::String(), Type::String(), {}));
     EXPECT_EQ(empty.GetObject()->Layout().memberNames.size(), 3u);
     EXPECT_EQ(empty.GetObject()->Find("HashSize")->AsInt32(), 0);
-    EXPECT_TRUE(ReadDictionary(empty, "d").empty());
+    const std::string emptyBytes = Write(empty);
+    const Records emptyRecords(emptyBytes);
+    EXPECT_TRUE(ReadEntries(ValueView(emptyRecords, emptyRecords.Root()), "d").empty());
 }
 
 TEST(Nrbf, ListFormReadsOnlyItsSize) {
-    const Value list = MakeList(Type::String(), {Value::String("x"), Value::String("y")});
-    EXPECT_EQ(ReadList(RoundTrip(list), "l").size(), 2u);
+    const std::string bytes = Write(MakeList(Type::String(), {Value::String("x"), Value::String("y")}));
+    const Records records(bytes);
+    EXPECT_EQ(ReadItems(ValueView(records, records.Root()), "l").size(), 2u);
 
     // A list whose array has spare capacity, as .NET writes one.
     const Type text = Type::String();
     auto withSize = [&](int size) {
-        return ClassBuilder(ListType(text).FullName(), {})
-            .Add("_items", MemberType::StringArray(),
-                 MakeArray(text, {Value::String("x"), Value::Null(), Value::Null(), Value::Null()}))
-            .Add("_size", Prim(PrimitiveType::Int32), Value::Int32(size))
-            .Add("_version", Prim(PrimitiveType::Int32), Value::Int32(1))
-            .BuildValue();
+        return Write(ClassBuilder(ListType(text).FullName(), {})
+                         .Add("_items", MemberType::StringArray(),
+                              MakeArray(text, {Value::String("x"), Value::Null(), Value::Null(), Value::Null()}))
+                         .Add("_size", Prim(PrimitiveType::Int32), Value::Int32(size))
+                         .Add("_version", Prim(PrimitiveType::Int32), Value::Int32(1))
+                         .BuildValue());
     };
-    const auto items = ReadList(RoundTrip(withSize(1)), "l");
+    const std::string one = withSize(1);
+    const Records oneRecords(one);
+    const ItemViews items = ReadItems(ValueView(oneRecords, oneRecords.Root()), "l");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].Text(), "x");
-    EXPECT_THROW((void)ReadList(withSize(5), "l"), FormatError);
-    EXPECT_THROW((void)ReadList(withSize(-1), "l"), FormatError);
+    for (const int size : {5, -1}) {
+        const std::string bad = withSize(size);
+        const Records badRecords(bad);
+        EXPECT_THROW((void)ReadItems(ValueView(badRecords, badRecords.Root()), "l"), FormatError) << size;
+    }
 }
 
 // The views the save files are read through see what the tree sees, with no node per value.
