@@ -94,9 +94,11 @@ private:
 namespace table_json_detail {
 
 simdjson::dom::parser& Parser() {
+    // Room for the largest shipped table from the start (the rooms are only address space until used), so a
+    // larger file does not make the parser give up the room it has written and start again in new room.
     thread_local simdjson::dom::parser parser = [] {
         simdjson::dom::parser p;
-        if (p.allocate(64u << 10, JsonDocument::kMaxDepth) != simdjson::SUCCESS) throw std::bad_alloc();
+        if (p.allocate(256u << 10, JsonDocument::kMaxDepth) != simdjson::SUCCESS) throw std::bad_alloc();
         return p;
     }();
     return parser;

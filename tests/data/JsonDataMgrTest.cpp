@@ -320,11 +320,12 @@ TEST(JsonDataMgr, RepeatedKeysByteOrderMarksAndHugeNumbersReadAsBefore) {
 }
 
 // The densest texts the syntax allows (empty strings, one-digit numbers, empty containers) fill the most
-// tape and string room for their size; they read whole, and so does the table after them.
+// tape and string room for their size; they read whole, and so does the table after them. The file is
+// larger than the room the parser starts with.
 TEST(JsonDataMgr, TheDensestTextsReadWhole) {
     TableDir dir;
     std::string dense = R"({"Strings": [)";
-    for (int i = 0; i < 5000; ++i) dense += i ? ",\"\"" : "\"\"";
+    for (int i = 0; i < 100000; ++i) dense += i ? ",\"\"" : "\"\"";
     dense += R"(], "Numbers": [)";
     for (int i = 0; i < 5000; ++i) dense += i ? ",0" : "0";
     dense += R"(], "Nested": )" + std::string(60, '[') + std::string(60, ']') + R"(, "Empty": [{},[],{},[]], )";
