@@ -128,6 +128,8 @@ nlohmann::ordered_json ToNlohmann(const JsonValue& v) {
 
 }  // namespace table_json_detail
 
+namespace {
+
 // Parses padded text into a tape the document keeps, so nothing is copied afterwards. The parser's
 // first stage counts the structural characters, and the tape and the string buffer are made for that
 // count: every structural character makes at most two tape words, and every string at most its text
@@ -149,6 +151,8 @@ simdjson::error_code ParseIntoOwnBuffers(std::string_view text, simdjson::dom::d
     if (!doc.tape || !doc.string_buf) return simdjson::MEMALLOC;
     return stages.stage2(doc);
 }
+
+}  // namespace
 
 JsonDocument JsonDocument::Parse(std::string_view text, size_t spare, const std::string& file) {
     JsonDocument doc;

@@ -221,7 +221,8 @@ std::vector<std::string> ListTextFileNames(const std::string& folder) {
     const fs::path dir = base / folder;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return out;
-    const std::string relativeDir = dir.lexically_relative(base).generic_string();
+    std::string relativeDir = dir.lexically_relative(base).generic_string();
+    while (relativeDir.size() > 1 && relativeDir.back() == '/') relativeDir.pop_back();  // "Json/" lists as "Json"
     const bool atRoot = relativeDir.empty() || relativeDir == ".";
     ListTextFilesIn(fd, atRoot ? std::string() : relativeDir + "/", 0, out);
     return out;

@@ -30,8 +30,9 @@ TEST(AssetListing, WalksFoldersAndFileLinksButNotFolderLinksOrOtherNames) {
                                               json / "folderlink");
     std::filesystem::create_symlink(json / "missing.json", json / "dangling.json");
 
-    EXPECT_EQ(Listed("Json"),
-              (std::vector<std::string>{"Json/a", "Json/link", "Json/sub/deeper/b", "Json/x.json/y"}));
+    const std::vector<std::string> expected{"Json/a", "Json/link", "Json/sub/deeper/b", "Json/x.json/y"};
+    EXPECT_EQ(Listed("Json"), expected);
+    EXPECT_EQ(Listed("Json/"), expected);
     const auto files = platform::Assets::ListTextFiles("Json");
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(files.front().file, (json / "a.json").string());
