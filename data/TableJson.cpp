@@ -4,6 +4,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "data/TableError.h"
@@ -156,29 +157,16 @@ simdjson::error_code ParseIntoOwnBuffers(std::string_view text, simdjson::dom::d
 
 JsonDocument JsonDocument::Parse(std::string_view text, size_t spare, const std::string& file) {
     JsonDocument doc;
-    simdjson::error_code error = simdjson::SUCCESS;
-    if (spare >= simdjson::SIMDJSON_PADDING) {
-        simdjson::dom::document parsed;
-        error = ParseIntoOwnBuffers(text, parsed);
-        if (error == simdjson::SUCCESS) {
-            doc._tape = std::move(parsed.tape);
-            doc._strings = std::move(parsed.string_buf);
-            return doc;
-        }
-    } else {
-        simdjson::dom::parser& parser = table_json_detail::Parser();
-        simdjson::dom::element root;
-        error = parser.parse(text.data(), text.size(), true).get(root);
-        if (error == simdjson::SUCCESS) {
-            // The tape's first word points at its last one.
-            const size_t words = (parser.doc.tape[0] & kPayload) + 1;
-            doc._tape = std::make_unique_for_overwrite<uint64_t[]>(words);
-            std::copy_n(parser.doc.tape.get(), words, doc._tape.get());
-            const size_t bytes = doc.StringBytes(parser.doc.string_buf.get());
-            doc._strings = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(bytes, 1));
-            std::copy_n(parser.doc.string_buf.get(), bytes, doc._strings.get());
-            return doc;
-        }
+    // The parser reads a little past the text; text without that room after it is read from a copy.
+    std::optional<simdjson::padded_string> padded;
+    if (spare < simdjson::SIMDJSON_PADDING) padded.emplace(text.data(), text.size());
+    simdjson::dom::document parsed;
+    const simdjson::error_code error =
+        ParseIntoOwnBuffers(padded ? std::string_view(padded->data(), padded->size()) : text, parsed);
+    if (error == simdjson::SUCCESS) {
+        doc._tape = std::move(parsed.tape);
+        doc._strings = std::move(parsed.string_buf);
+        return doc;
     }
     if (error == simdjson::DEPTH_ERROR) JsonTapeWriter::TooDeep(file);
     // What the fast parser refuses, the thorough one reads again: it accepts the little the fast one
@@ -193,41 +181,6 @@ JsonDocument JsonDocument::Parse(std::string_view text, size_t spare, const std:
     }
     JsonTapeWriter(file).Write(tree, doc);
     return doc;
-}
-
-size_t JsonDocument::StringBytes(const uint8_t* strings) const {
-    const uint32_t last = LastString(1);
-    return last == 0 ? 0 : PayloadAt(last) + sizeof(uint32_t) + StringIn(strings, PayloadAt(last)).size() + 1;
-}
-
-// The parser writes the strings in the order of the tape, so the last string of a container is in its
-// last child that is or holds one: the search goes down the last children and reads a stretch of the
-// tape word by word only where the last child holds none.
-uint32_t JsonDocument::LastString(uint32_t at) const {
-    const char type = TypeAt(at);
-    if (type == '"') return at;
-    if (type != '[' && type != '{') return 0;
-    const uint32_t close = static_cast<uint32_t>(PayloadAt(at)) - 1;
-    uint32_t lastString = 0;  // of the words of this container's own level, keys included
-    uint32_t lastContainer = 0;
-    for (uint32_t child = at + 1; child < close; child = Skip(child)) {
-        const char t = TypeAt(child);
-        if (t == '"') lastString = child;
-        else if (t == '[' || t == '{') lastContainer = child;
-    }
-    if (lastContainer == 0 || lastContainer < lastString) return lastString;
-    if (const uint32_t inner = LastString(lastContainer)) return inner;
-    return LastStringIn(lastString == 0 ? at + 1 : lastString, lastContainer);
-}
-
-uint32_t JsonDocument::LastStringIn(uint32_t from, uint32_t to) const {
-    uint32_t last = 0;
-    for (uint32_t at = from; at < to;) {
-        const char type = TypeAt(at);
-        if (type == '"') last = at;
-        at += IsNumber(type) ? 2 : 1;
-    }
-    return last;
 }
 
 std::vector<JsonDocument::Member> JsonDocument::DistinctMembers(uint32_t at) const {

@@ -152,12 +152,6 @@ private:
         uint32_t value;
     };
     [[nodiscard]] std::vector<Member> DistinctMembers(uint32_t at) const;
-    // The bytes in use of `strings`, the buffer the tape's strings are in.
-    [[nodiscard]] size_t StringBytes(const uint8_t* strings) const;
-    // The last string word of the value at `at` (its keys included), or 0 when it holds none; the
-    // same of the words [from, to).
-    [[nodiscard]] uint32_t LastString(uint32_t at) const;
-    [[nodiscard]] uint32_t LastStringIn(uint32_t from, uint32_t to) const;
 
     std::unique_ptr<uint64_t[]> _tape;  // a root word at each end; the root value at 1
     std::unique_ptr<uint8_t[]> _strings;  // each string as its 32-bit length, its bytes and a 0

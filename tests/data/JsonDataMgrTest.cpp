@@ -7,6 +7,7 @@
 #include "TableDir.h"
 #include "data/DataMgr.h"
 #include "data/JsonDataMgr.h"
+#include "data/TableJson.h"
 
 namespace game::data::test {
 namespace {
@@ -339,6 +340,17 @@ TEST(JsonDataMgr, TheDensestTextsReadWhole) {
     EXPECT_EQ(skill->map_num->size(), 3u);
     ASSERT_TRUE(JsonDataMgr::GetDataById<SkillData>("s2"));
     EXPECT_EQ(Ids(DataMgr::skills), (std::vector<std::string>{"s1", "s2"}));
+}
+
+// The parser reads a little past the text: text with no room after it is read from a copy, the same.
+TEST(JsonDataMgr, TextWithoutRoomAfterItReadsTheSame) {
+    const std::string json = R"({"SkillData": [{"id": "s1", "map_num": {"2": "a", "1": ""}, "int_rare": -3, "x": 1.5}]})";
+    std::string roomy = json;
+    roomy.reserve(json.size() + 64);
+    const JsonDocument tight = JsonDocument::Parse(json, 0, "tight");
+    const JsonDocument padded = JsonDocument::Parse(roomy, roomy.capacity() - roomy.size(), "padded");
+    EXPECT_EQ(tight.Root().Dump(), padded.Root().Dump());
+    EXPECT_EQ(tight.Root().Dump(), R"({"SkillData":[{"id":"s1","map_num":{"2":"a","1":""},"int_rare":-3,"x":1.5}]})");
 }
 
 TEST(JsonDataMgr, CatalogListsBeforeAFaultyStepAreFilled) {
